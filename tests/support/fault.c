@@ -1,0 +1,83 @@
+#include "fault.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+
+void *__real_malloc(size_t size);
+void *__real_realloc(void *ptr, size_t size);
+void __real_free(void *ptr);
+
+static uint64_t attempts;
+static uint64_t fail_at;
+static int64_t outstanding;
+
+void fault_fail_at(uint64_t k)
+{
+    attempts = 0;
+    fail_at = k;
+}
+
+uint64_t fault_allocations(void) { return attempts; }
+
+int64_t fault_outstanding(void) { return outstanding; }
+
+static int should_fail(void)
+{
+    ++attempts;
+    return fail_at != 0 && attempts == fail_at;
+}
+
+void *__wrap_malloc(size_t size)
+{
+    if (should_fail()) {
+        return NULL;
+    }
+    void *p = __real_malloc(size);
+    if (p != NULL) {
+        ++outstanding;
+    }
+    return p;
+}
+
+void *__wrap_realloc(void *ptr, size_t size)
+{
+    if (should_fail()) {
+        return NULL;
+    }
+    void *p = __real_realloc(ptr, size);
+    if (p != NULL && ptr == NULL) {
+        ++outstanding;
+    }
+    return p;
+}
+
+void __wrap_free(void *ptr)
+{
+    if (ptr != NULL) {
+        --outstanding;
+    }
+    __real_free(ptr);
+}
+
+static const char *report_path;
+
+static void write_report(void)
+{
+    FILE *f = fopen(report_path, "w");
+    if (f != NULL) {
+        fprintf(f, "allocations %llu outstanding %lld\n", (unsigned long long)attempts, (long long)outstanding);
+        fclose(f);
+    }
+}
+
+__attribute__((constructor)) static void read_environment(void)
+{
+    const char *k = getenv("FAULT_FAIL_AT");
+    if (k != NULL) {
+        fail_at = strtoull(k, NULL, 10);
+    }
+    report_path = getenv("FAULT_REPORT");
+    if (report_path != NULL) {
+        atexit(write_report);
+    }
+}

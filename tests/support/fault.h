@@ -1,0 +1,36 @@
+// Allocation fault injection for test executables.
+//
+// Test executables are linked with -Wl,--wrap=malloc,--wrap=realloc,--wrap=free,
+// so every allocation made by the code linked into them (the units under test
+// and the test code itself, not the C++ runtime or the C library) passes
+// through here. Allocations are counted from the last reset; the one chosen
+// with fault_fail_at() returns null once.
+//
+// Test builds of the demo programs read FAULT_FAIL_AT=k from the environment
+// at start-up, and write "allocations A outstanding O\n" at exit to the file
+// named by FAULT_REPORT.
+#ifndef FAULT_H
+#define FAULT_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Restarts the allocation count and makes allocation number k (1-based,
+ * counted from now) fail; 0 makes none fail. */
+void fault_fail_at(uint64_t k);
+
+/* Allocations attempted since the last reset, failed ones included. */
+uint64_t fault_allocations(void);
+
+/* Blocks obtained through malloc/realloc and not yet freed, since start-up. */
+int64_t fault_outstanding(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

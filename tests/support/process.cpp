@@ -1,0 +1,124 @@
+#include "process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+void drain(int fd, std::string &into, bool &open)
+{
+    std::array<char, 4096> buffer{};
+    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n <= 0) {
+        open = false;
+        return;
+    }
+    into.append(buffer.data(), static_cast<size_t>(n));
+}
+
+} // namespace
+
+RunResult run_program(const std::filesystem::path &program, const RunOptions &options)
+{
+    int out_pipe[2];
+    int err_pipe[2];
+    if (::pipe(out_pipe) != 0 || ::pipe(err_pipe) != 0) {
+        throw std::runtime_error("pipe failed");
+    }
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        throw std::runtime_error("fork failed");
+    }
+    if (pid == 0) {
+        ::dup2(out_pipe[1], STDOUT_FILENO);
+        ::dup2(err_pipe[1], STDERR_FILENO);
+        ::close(out_pipe[0]);
+        ::close(out_pipe[1]);
+        ::close(err_pipe[0]);
+        ::close(err_pipe[1]);
+        const int null_in = ::open("/dev/null", O_RDONLY);
+        ::dup2(null_in, STDIN_FILENO);
+        if (!options.cwd.empty() && ::chdir(options.cwd.c_str()) != 0) {
+            ::_exit(126);
+        }
+        for (const auto &[name, value] : options.env) {
+            ::setenv(name.c_str(), value.c_str(), 1);
+        }
+        if (options.stack_limit_bytes > 0) {
+            const rlimit limit{static_cast<rlim_t>(options.stack_limit_bytes),
+                               static_cast<rlim_t>(options.stack_limit_bytes)};
+            ::setrlimit(RLIMIT_STACK, &limit);
+        }
+        ::execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out_pipe[1]);
+    ::close(err_pipe[1]);
+
+    RunResult result;
+    bool out_open = true;
+    bool err_open = true;
+    while (out_open || err_open) {
+        std::array<pollfd, 2> fds{pollfd{out_open ? out_pipe[0] : -1, POLLIN, 0},
+                                  pollfd{err_open ? err_pipe[0] : -1, POLLIN, 0}};
+        if (::poll(fds.data(), fds.size(), -1) < 0) {
+            break;
+        }
+        if (out_open && fds[0].revents != 0) {
+            drain(out_pipe[0], result.out, out_open);
+        }
+        if (err_open && fds[1].revents != 0) {
+            drain(err_pipe[0], result.err, err_open);
+        }
+    }
+    ::close(out_pipe[0]);
+    ::close(err_pipe[0]);
+
+    int wstatus = 0;
+    ::waitpid(pid, &wstatus, 0);
+    if (WIFEXITED(wstatus)) {
+        result.status = WEXITSTATUS(wstatus);
+    } else if (WIFSIGNALED(wstatus)) {
+        result.status = 128 + WTERMSIG(wstatus);
+    }
+    return result;
+}
+
+TempDir::TempDir()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "strukture-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("mkdtemp failed");
+    }
+    path_ = pattern;
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::filesystem::path TempDir::write(const std::string &name, const std::string &contents) const
+{
+    const auto file = path_ / name;
+    std::ofstream(file, std::ios::binary) << contents;
+    return file;
+}
+
+std::string read_file(const std::filesystem::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
+}

@@ -1,0 +1,39 @@
+// Runs a program as a child process and captures everything it shows.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct RunResult {
+    std::string out;
+    std::string err;
+    int status = -1;  // exit status, or 128 + signal number
+};
+
+struct RunOptions {
+    std::filesystem::path cwd;                            // empty: the current folder
+    std::vector<std::pair<std::string, std::string>> env; // added to the environment
+    long stack_limit_bytes = 0;                           // 0: inherited
+};
+
+RunResult run_program(const std::filesystem::path &program, const RunOptions &options = {});
+
+// A fresh empty folder under the system's temporary folder, removed again
+// when the object goes away.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir &) = delete;
+    TempDir &operator=(const TempDir &) = delete;
+
+    const std::filesystem::path &path() const { return path_; }
+    std::filesystem::path write(const std::string &name, const std::string &contents) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string read_file(const std::filesystem::path &path);
