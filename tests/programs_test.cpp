@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -82,6 +83,37 @@ TEST(AvlDemo, FailedInsertionReportsItsKeyAndExits1)
         EXPECT_EQ(run.result.out, "") << k;
         EXPECT_EQ(run.result.err, "Greska: nema memorije pri ubacivanju " + std::to_string(keys[k - 1]) + "\n");
         EXPECT_EQ(run.result.status, 1) << k;
+    }
+}
+
+} // namespace
+
+namespace {
+
+const std::string kHmReport = "13 -> 169\n13 postoji posle brisanja? ne\n";
+
+TEST(HmDemo, PrintsTheTwoLines)
+{
+    const RunResult r = run_program(HM_DEMO);
+    EXPECT_EQ(r.out, kHmReport);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(HmDemo, AnyFailedAllocationPrintsNoMemoryAndLeaksNothing)
+{
+    const FaultRun clean = run_with_failure(HM_DEMO_FAULT, 0);
+    ASSERT_EQ(clean.result.out, kHmReport);
+    unsigned total = 0;
+    ASSERT_EQ(std::sscanf(clean.report.c_str(), "allocations %u", &total), 1);
+    // The table, 8 heads, 50 entries, and four growths of 16, 32, 64 and 128 heads.
+    EXPECT_EQ(total, 1u + 8 + 50 + 17 + 33 + 65 + 129);
+    for (unsigned k = 1; k <= total; ++k) {
+        const FaultRun run = run_with_failure(HM_DEMO_FAULT, k);
+        EXPECT_EQ(run.result.out, "Nema memorije.\n") << k;
+        EXPECT_EQ(run.result.err, "") << k;
+        EXPECT_EQ(run.result.status, 1) << k;
+        EXPECT_NE(run.report.find("outstanding 0\n"), std::string::npos) << k << ": " << run.report;
     }
 }
 

@@ -20,7 +20,9 @@ public:
     bool more() const override { return left_ > 0; }
     uint32_t next(uint32_t bound) override
     {
-        --left_;
+        if (left_ > 0) {
+            --left_;
+        }
         return std::uniform_int_distribution<uint32_t>(0, bound - 1)(rng_);
     }
 
