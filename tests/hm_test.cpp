@@ -298,10 +298,12 @@ TEST_F(Hm, EveryAllocationFailureLeavesTheDocumentedState)
             break;
         }
     }
+    fault_fail_at(0);
 }
 
 TEST(HmModel, AgreesWithUnorderedMap)
 {
+    fault_fail_at(0);
     for (const uint32_t seed : {1u, 2u, 3u, 20261222u}) {
         std::srand(seed);
         SeededOps ops(seed, 3 * 40000);
