@@ -1,0 +1,366 @@
+// Unbalanced search tree, its two file loaders and breadth-first printing.
+//
+// Every walk is a loop. Release flattens the tree with right rotations as it
+// goes and in-order printing threads the tree (Morris traversal), so neither
+// needs a stack, and a degenerate tree of any depth is handled in constant
+// extra memory.
+#include "velmor.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int64_t kNajmanji = INT32_MIN;
+constexpr int64_t kNajveci = INT32_MAX;
+
+constexpr bool je_razmak(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool je_cifra(int c) { return c >= '0' && c <= '9'; }
+
+// Reads one number the way "%d" would: white space skipped, an optional
+// sign, decimal digits. `c` holds the character after the number on return.
+enum class Broj { procitan, nema, van_opsega };
+
+Broj procitaj_broj(std::FILE *f, int &c, int32_t &vrednost)
+{
+    while (je_razmak(c)) {
+        c = getc_unlocked(f);
+    }
+    const bool negativan = c == '-';
+    if (c == '-' || c == '+') {
+        c = getc_unlocked(f);
+    }
+    if (!je_cifra(c)) {
+        return Broj::nema;
+    }
+    const int64_t granica = negativan ? -kNajmanji : kNajveci;
+    int64_t apsolutna = 0;
+    for (; je_cifra(c); c = getc_unlocked(f)) {
+        apsolutna = apsolutna * 10 + (c - '0');
+        if (apsolutna > granica) {
+            return Broj::van_opsega;
+        }
+    }
+    vrednost = static_cast<int32_t>(negativan ? -apsolutna : apsolutna);
+    return Broj::procitan;
+}
+
+// A token as strtol would take it in base 10, and nothing after it, within
+// the 32-bit range.
+bool pretvori(const char *token, int32_t &vrednost)
+{
+    const char *p = token;
+    while (je_razmak(*p)) {
+        ++p;
+    }
+    const bool negativan = *p == '-';
+    if (*p == '-' || *p == '+') {
+        ++p;
+    }
+    if (!je_cifra(*p)) {
+        return false;
+    }
+    const int64_t granica = negativan ? -kNajmanji : kNajveci;
+    int64_t apsolutna = 0;
+    for (; je_cifra(*p); ++p) {
+        apsolutna = apsolutna * 10 + (*p - '0');
+        if (apsolutna > granica) {
+            return false;
+        }
+    }
+    vrednost = static_cast<int32_t>(negativan ? -apsolutna : apsolutna);
+    return *p == '\0';
+}
+
+int je_null(const char *token) { return token != nullptr && std::strcmp(token, "null") == 0 ? 1 : 0; }
+
+constexpr bool je_granicnik(char c)
+{
+    return c == '[' || c == ']' || c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The next token of a NUL-terminated line, cut off in place, or null at the
+// end; `p` moves past it.
+char *sledeci_token(char *&p)
+{
+    while (*p != '\0' && je_granicnik(*p)) {
+        ++p;
+    }
+    if (*p == '\0') {
+        return nullptr;
+    }
+    char *token = p;
+    while (*p != '\0' && !je_granicnik(*p)) {
+        ++p;
+    }
+    if (*p != '\0') {
+        *p++ = '\0';
+    }
+    return token;
+}
+
+enum class Linija { procitana, prazna, nema_memorije };
+
+// Reads the first line, line end included, into a malloc'd NUL-terminated
+// buffer that grows as needed. Nothing after the line end is taken. An empty
+// file and a read error both count as no line; nothing stays allocated then.
+Linija procitaj_prvu_liniju(std::FILE *f, char *&linija)
+{
+    size_t kapacitet = 256;
+    size_t duzina = 0;
+    auto *bafer = static_cast<char *>(std::malloc(kapacitet));
+    if (bafer == nullptr) {
+        return Linija::nema_memorije;
+    }
+    for (int c = getc_unlocked(f); c != EOF; c = getc_unlocked(f)) {
+        if (duzina + 1 == kapacitet) {
+            auto *veci = static_cast<char *>(std::realloc(bafer, kapacitet * 2));
+            if (veci == nullptr) {
+                std::free(bafer);
+                return Linija::nema_memorije;
+            }
+            bafer = veci;
+            kapacitet *= 2;
+        }
+        bafer[duzina++] = static_cast<char>(c);
+        if (c == '\n') {
+            break;
+        }
+    }
+    if (duzina == 0 || std::ferror(f) != 0) {
+        std::free(bafer);
+        return Linija::prazna;
+    }
+    bafer[duzina] = '\0';
+    linija = bafer;
+    return Linija::procitana;
+}
+
+void isprazni(Red &red)
+{
+    CvorStabla *ignorisan = nullptr;
+    while (dequeue(&red, &ignorisan) == 0) {
+    }
+}
+
+// Attaches the child that the next token describes, if it is not "null".
+// Returns 0, 1 when memory runs out, 2 for a malformed token.
+int dodaj_dete(char *token, CvorStabla *&dete, Red &red)
+{
+    if (je_null(token)) {
+        return 0;
+    }
+    int32_t vrednost = 0;
+    if (!pretvori(token, vrednost)) {
+        return 2;
+    }
+    dete = novi_cvor_stabla(vrednost);
+    if (dete == nullptr || enqueue(&red, dete) != 0) {
+        return 1;
+    }
+    return 0;
+}
+
+int izgradi_po_nivoima(char *linija, CvorStabla *&koren)
+{
+    char *p = linija;
+    char *token = sledeci_token(p);
+    if (token == nullptr) {
+        return 2;
+    }
+    if (je_null(token)) {
+        return 0;
+    }
+    int32_t vrednost = 0;
+    if (!pretvori(token, vrednost)) {
+        return 2;
+    }
+    koren = novi_cvor_stabla(vrednost);
+    if (koren == nullptr) {
+        return 1;
+    }
+    Red red;
+    inicijalizuj_red(&red);
+    if (enqueue(&red, koren) != 0) {
+        return 1;
+    }
+    CvorStabla *roditelj = nullptr;
+    while (dequeue(&red, &roditelj) == 0) {
+        CvorStabla **const deca[] = {&roditelj->levo, &roditelj->desno};
+        for (CvorStabla **dete : deca) {
+            token = sledeci_token(p);
+            if (token == nullptr) {
+                isprazni(red);
+                return 0;
+            }
+            const int rezultat = dodaj_dete(token, *dete, red);
+            if (rezultat != 0) {
+                isprazni(red);
+                return rezultat;
+            }
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+extern "C" {
+
+CvorStabla *novi_cvor_stabla(int32_t vrednost)
+{
+    auto *cvor = static_cast<CvorStabla *>(std::malloc(sizeof(CvorStabla)));
+    if (cvor != nullptr) {
+        *cvor = CvorStabla{vrednost, nullptr, nullptr};
+    }
+    return cvor;
+}
+
+int dodaj_u_stablo(CvorStabla **koren, int32_t vrednost)
+{
+    CvorStabla *novi = novi_cvor_stabla(vrednost);
+    if (novi == nullptr) {
+        return 1;
+    }
+    CvorStabla **veza = koren;
+    while (*veza != nullptr) {
+        veza = vrednost > (*veza)->vrednost ? &(*veza)->desno : &(*veza)->levo;
+    }
+    *veza = novi;
+    return 0;
+}
+
+CvorStabla *pronadji_cvor(CvorStabla *cvor, int32_t vrednost)
+{
+    while (cvor != nullptr && cvor->vrednost != vrednost) {
+        cvor = vrednost < cvor->vrednost ? cvor->levo : cvor->desno;
+    }
+    return cvor;
+}
+
+// Morris traversal: the rightmost node of each left subtree is pointed back
+// at its in-order successor on the way down, and the link is cleared again
+// on the second visit.
+void ispisi_stablo(CvorStabla *cvor)
+{
+    while (cvor != nullptr) {
+        if (cvor->levo == nullptr) {
+            std::printf("%d\n", cvor->vrednost);
+            cvor = cvor->desno;
+            continue;
+        }
+        CvorStabla *prethodnik = cvor->levo;
+        while (prethodnik->desno != nullptr && prethodnik->desno != cvor) {
+            prethodnik = prethodnik->desno;
+        }
+        if (prethodnik->desno == nullptr) {
+            prethodnik->desno = cvor;
+            cvor = cvor->levo;
+        } else {
+            prethodnik->desno = nullptr;
+            std::printf("%d\n", cvor->vrednost);
+            cvor = cvor->desno;
+        }
+    }
+}
+
+/*  A node with a left child is rotated right until it has none, then freed:
+ *
+ *        n            l
+ *       / \          / \
+ *      l   c   =>   a   n
+ *     / \              / \
+ *    a   b            b   c
+ */
+void obrisi_stablo(CvorStabla *cvor)
+{
+    while (cvor != nullptr) {
+        if (cvor->levo != nullptr) {
+            CvorStabla *levo = cvor->levo;
+            cvor->levo = levo->desno;
+            levo->desno = cvor;
+            cvor = levo;
+        } else {
+            CvorStabla *desno = cvor->desno;
+            std::free(cvor);
+            cvor = desno;
+        }
+    }
+}
+
+int ucitaj_stablo_iz_datoteke(const char *putanja, CvorStabla **koren)
+{
+    std::FILE *f = std::fopen(putanja, "r");
+    if (f == nullptr) {
+        return 2;
+    }
+    int rezultat = 0;
+    int c = getc_unlocked(f);
+    int32_t vrednost = 0;
+    for (;;) {
+        const Broj broj = procitaj_broj(f, c, vrednost);
+        if (broj == Broj::van_opsega) {
+            rezultat = 2;
+            break;
+        }
+        if (broj == Broj::nema) {
+            rezultat = std::ferror(f) != 0 ? 2 : 0;
+            break;
+        }
+        if (dodaj_u_stablo(koren, vrednost) != 0) {
+            rezultat = 1;
+            break;
+        }
+    }
+    std::fclose(f);
+    return rezultat;
+}
+
+int ispisi_stablo_po_sirini(CvorStabla *koren)
+{
+    if (koren == nullptr) {
+        return 0;
+    }
+    Red red;
+    inicijalizuj_red(&red);
+    if (enqueue(&red, koren) != 0) {
+        return -1;
+    }
+    CvorStabla *cvor = nullptr;
+    while (dequeue(&red, &cvor) == 0) {
+        std::printf("%d ", cvor->vrednost);
+        if ((cvor->levo != nullptr && enqueue(&red, cvor->levo) != 0) ||
+            (cvor->desno != nullptr && enqueue(&red, cvor->desno) != 0)) {
+            isprazni(red);
+            return -1;
+        }
+    }
+    return 0;
+}
+
+int ucitaj_nesortirano_stablo(const char *putanja, CvorStabla **koren)
+{
+    std::FILE *f = std::fopen(putanja, "r");
+    if (f == nullptr) {
+        return 2;
+    }
+    char *linija = nullptr;
+    const Linija procitana = procitaj_prvu_liniju(f, linija);
+    std::fclose(f);
+    if (procitana != Linija::procitana) {
+        return procitana == Linija::nema_memorije ? 1 : 2;
+    }
+    obrisi_stablo(*koren);
+    *koren = nullptr;
+    const int rezultat = izgradi_po_nivoima(linija, *koren);
+    std::free(linija);
+    if (rezultat != 0) {
+        obrisi_stablo(*koren);
+        *koren = nullptr;
+    }
+    return rezultat;
+}
+
+} // extern "C"
