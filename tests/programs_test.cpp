@@ -118,3 +118,128 @@ TEST(HmDemo, AnyFailedAllocationPrintsNoMemoryAndLeaksNothing)
 }
 
 } // namespace
+
+namespace {
+
+const std::string kInOrderBlock = "1\n2\n3\n4\n5\n\n";
+const std::string kExampleList = "5 3 8 1 4 ";
+const std::string kExampleLevels = "1 2 3 4 5 ";
+
+struct TreeRun {
+    const char *name;
+    const char *list;   // ulaz.txt, or null for none
+    const char *levels; // ulaz2.txt, or null for none
+    std::string out;
+    int status;
+    friend void PrintTo(const TreeRun &c, std::ostream *os) { *os << c.name; }
+};
+
+RunResult run_tree_demo(const char *program, const char *list, const char *levels, RunOptions options = {})
+{
+    TempDir dir;
+    if (list != nullptr) {
+        dir.write("ulaz.txt", list);
+    }
+    if (levels != nullptr) {
+        dir.write("ulaz2.txt", levels);
+    }
+    options.cwd = dir.path();
+    return run_program(program, options);
+}
+
+class TreeDemo : public ::testing::TestWithParam<TreeRun> {};
+
+TEST_P(TreeDemo, PrintsAndExitsAsExpected)
+{
+    const TreeRun &c = GetParam();
+    const RunResult r = run_tree_demo(TREE_DEMO, c.list, c.levels);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, TreeDemo,
+    ::testing::Values(
+        TreeRun{"example", "5 3 8 1 4\n", "[1, 2, 3, null, 4, 5]\n",
+                kInOrderBlock + kExampleList + "\n" + kExampleLevels + "\n", 0},
+        TreeRun{"empty_number_list", "", "[1, 2, 3, null, 4, 5]", kInOrderBlock + "\n" + kExampleLevels + "\n", 0},
+        TreeRun{"null_level_line", "5 3 8 1 4", "[null]", kInOrderBlock + kExampleList + "\n\n", 0},
+        TreeRun{"text_after_numbers", "5 3 x 8", "[7]", kInOrderBlock + "5 3 \n7 \n", 0},
+        TreeRun{"number_list_missing", nullptr, "[1]", kInOrderBlock, 255},
+        TreeRun{"number_out_of_range", "5 3 4294967296", "[1]", kInOrderBlock, 255},
+        TreeRun{"level_file_missing", "5 3 8 1 4", nullptr, kInOrderBlock + kExampleList + "\n", 255},
+        TreeRun{"level_file_empty", "5 3 8 1 4", "", kInOrderBlock + kExampleList + "\n", 255},
+        TreeRun{"level_line_malformed", "5 3 8 1 4", "[1, x]", kInOrderBlock + kExampleList + "\n", 255},
+        TreeRun{"level_line_without_tokens", "5 3 8 1 4", "[]\n", kInOrderBlock + kExampleList + "\n", 255}),
+    [](const auto &p) { return std::string(p.param.name); });
+
+TEST(TreeDemoFiles, NumberListThatIsAFolderIsAFailure)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "ulaz.txt");
+    dir.write("ulaz2.txt", "[1]");
+    RunOptions options;
+    options.cwd = dir.path();
+    const RunResult r = run_program(TREE_DEMO, options);
+    EXPECT_EQ(r.out, kInOrderBlock);
+    EXPECT_EQ(r.status, 255);
+}
+
+// Each allocation of the example run fails in turn: the run stops with 255
+// at that point, what was printed before stays, and nothing is leaked.
+TEST(TreeDemoFaults, EveryFailedAllocationEndsTheRunCleanly)
+{
+    TempDir dir;
+    dir.write("ulaz.txt", "5 3 8 1 4\n");
+    dir.write("ulaz2.txt", "[1, 2, 3, null, 4, 5]\n");
+    const std::string full = kInOrderBlock + kExampleList + "\n" + kExampleLevels + "\n";
+    const FaultRun clean = run_with_failure(TREE_DEMO_FAULT, 0, dir.path());
+    ASSERT_EQ(clean.result.out, full);
+    unsigned total = 0;
+    ASSERT_EQ(std::sscanf(clean.report.c_str(), "allocations %u", &total), 1);
+    // 5 fixed nodes, 5 loaded nodes, 5 queue cells, the line buffer, 5 nodes and 5 cells, 5 cells.
+    EXPECT_EQ(total, 31u);
+
+    // Known stopping points: the fixed tree, the number list, the first
+    // breadth-first line cut short, the level-order line.
+    const std::pair<unsigned, std::string> known[] = {
+        {1, ""},
+        {5, ""},
+        {6, kInOrderBlock},
+        {10, kInOrderBlock},
+        {11, kInOrderBlock},
+        {12, kInOrderBlock + "5 "},
+        {15, kInOrderBlock + "5 3 "},
+        {16, kInOrderBlock + kExampleList + "\n"},
+        {31, kInOrderBlock + kExampleList + "\n" + "1 2 3 "},
+    };
+    for (const auto &[k, out] : known) {
+        EXPECT_EQ(run_with_failure(TREE_DEMO_FAULT, k, dir.path()).result.out, out) << k;
+    }
+    for (unsigned k = 1; k <= total; ++k) {
+        const FaultRun run = run_with_failure(TREE_DEMO_FAULT, k, dir.path());
+        EXPECT_EQ(run.result.status, 255) << k;
+        EXPECT_EQ(full.compare(0, run.result.out.size(), run.result.out), 0) << k << ": " << run.result.out;
+        EXPECT_LT(run.result.out.size(), full.size()) << k;
+        EXPECT_NE(run.report.find("outstanding 0\n"), std::string::npos) << k << ": " << run.report;
+    }
+}
+
+TEST(TreeDemoDeep, SortedNumberListRunsOnA128KiBStack)
+{
+    std::string list;
+    std::string expected = kInOrderBlock;
+    for (int v = 1; v <= 20000; ++v) {
+        list += std::to_string(v) + "\n";
+        expected += std::to_string(v) + " ";
+    }
+    expected += "\n7 \n";
+    RunOptions options;
+    options.stack_limit_bytes = 128 * 1024;
+    const RunResult r = run_tree_demo(TREE_DEMO, list.c_str(), "[7]", options);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, expected);
+}
+
+} // namespace

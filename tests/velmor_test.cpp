@@ -1,0 +1,384 @@
+#include "velmor.h"
+#include "capture.h"
+#include "fault.h"
+#include "process.h"
+#include "tree_model.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// "(value left right)", "." for an empty subtree; for small trees only.
+void describe(const CvorStabla *n, std::ostringstream &out)
+{
+    if (n == nullptr) {
+        out << '.';
+        return;
+    }
+    out << '(' << n->vrednost << ' ';
+    describe(n->levo, out);
+    out << ' ';
+    describe(n->desno, out);
+    out << ')';
+}
+
+std::string shape(const CvorStabla *n)
+{
+    std::ostringstream out;
+    describe(n, out);
+    return out.str();
+}
+
+size_t open_descriptors()
+{
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                             std::filesystem::directory_iterator()));
+}
+
+class Tree : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fault_fail_at(0);
+        live_before = fault_outstanding();
+        fds_before = open_descriptors();
+    }
+    void TearDown() override
+    {
+        fault_fail_at(0);
+        obrisi_stablo(root);
+        EXPECT_EQ(fault_outstanding(), live_before) << "nodes leaked or freed twice";
+        EXPECT_EQ(open_descriptors(), fds_before) << "a file was left open";
+    }
+    int load_list(const std::string &contents)
+    {
+        return ucitaj_stablo_iz_datoteke(dir.write("ulaz.txt", contents).c_str(), &root);
+    }
+    int load_levels(const std::string &contents)
+    {
+        return ucitaj_nesortirano_stablo(dir.write("ulaz2.txt", contents).c_str(), &root);
+    }
+    std::string breadth_first(int &code) const
+    {
+        return capture_stdout([&] { code = ispisi_stablo_po_sirini(root); });
+    }
+    std::string in_order() const
+    {
+        return capture_stdout([&] { ispisi_stablo(root); });
+    }
+    TempDir dir;
+    CvorStabla *root = nullptr;
+    int64_t live_before = 0;
+    size_t fds_before = 0;
+};
+
+TEST_F(Tree, InsertionFollowsTheOrderRule)
+{
+    for (const int32_t v : {3, 5, 4, 2, 1}) {
+        ASSERT_EQ(dodaj_u_stablo(&root, v), 0);
+    }
+    EXPECT_EQ(shape(root), "(3 (2 (1 . .) .) (5 (4 . .) .))");
+    EXPECT_EQ(in_order(), "1\n2\n3\n4\n5\n");
+    EXPECT_EQ(shape(root), "(3 (2 (1 . .) .) (5 (4 . .) .))") << "printing must restore every link";
+}
+
+TEST_F(Tree, EqualValueGoesLeftAndIsListedTwice)
+{
+    for (const int32_t v : {3, 5, 3}) {
+        ASSERT_EQ(dodaj_u_stablo(&root, v), 0);
+    }
+    EXPECT_EQ(shape(root), "(3 (3 . .) (5 . .))");
+    EXPECT_EQ(in_order(), "3\n3\n5\n");
+}
+
+TEST_F(Tree, LookupFindsTheFirstNodeOnThePath)
+{
+    EXPECT_EQ(pronadji_cvor(root, 1), nullptr);
+    for (const int32_t v : {3, 5, 3, 4}) {
+        ASSERT_EQ(dodaj_u_stablo(&root, v), 0);
+    }
+    EXPECT_EQ(pronadji_cvor(root, 3), root);
+    EXPECT_EQ(pronadji_cvor(root, 4), root->desno->levo);
+    EXPECT_EQ(pronadji_cvor(root, 6), nullptr);
+    EXPECT_EQ(pronadji_cvor(root, -3), nullptr);
+}
+
+TEST_F(Tree, FailedNodeAllocationLeavesTheTreeUnchanged)
+{
+    ASSERT_EQ(dodaj_u_stablo(&root, 1), 0);
+    fault_fail_at(1);
+    EXPECT_EQ(dodaj_u_stablo(&root, 2), 1);
+    EXPECT_EQ(shape(root), "(1 . .)");
+    fault_fail_at(1);
+    EXPECT_EQ(novi_cvor_stabla(2), nullptr);
+    CvorStabla *empty = nullptr;
+    fault_fail_at(1);
+    EXPECT_EQ(dodaj_u_stablo(&empty, 2), 1);
+    EXPECT_EQ(empty, nullptr);
+}
+
+struct LoadCase {
+    const char *name;
+    const char *contents;
+    int code;
+    const char *shape;
+    friend void PrintTo(const LoadCase &c, std::ostream *os) { *os << c.name; }
+};
+
+std::string case_name(const ::testing::TestParamInfo<LoadCase> &p) { return p.param.name; }
+
+class NumberList : public Tree, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(NumberList, LoadsLikeScanfUpToTheFirstNonNumber)
+{
+    EXPECT_EQ(load_list(GetParam().contents), GetParam().code);
+    EXPECT_EQ(shape(root), GetParam().shape);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberList,
+    ::testing::Values(LoadCase{"example", "5 3 8 1 4\n", 0, "(5 (3 (1 . .) (4 . .)) (8 . .))"},
+                      LoadCase{"stops_at_text", "7 x 9", 0, "(7 . .)"},
+                      LoadCase{"empty", "", 0, "."},
+                      LoadCase{"only_white_space", " \n\t\v\f\r\n ", 0, "."},
+                      LoadCase{"signs_and_lines", "+7\n\t-7", 0, "(7 (-7 . .) .)"},
+                      LoadCase{"no_separator_needed", "1-2+3", 0, "(1 (-2 . .) (3 . .))"},
+                      LoadCase{"leading_zeros", "007 -0", 0, "(7 (0 . .) .)"},
+                      LoadCase{"digits_then_text", "12abc 5", 0, "(12 . .)"},
+                      LoadCase{"sign_without_digits", "- 5", 0, "."},
+                      LoadCase{"trailing_sign", "5 +", 0, "(5 . .)"},
+                      LoadCase{"equal_values", "4 4", 0, "(4 (4 . .) .)"},
+                      LoadCase{"range_limits", "2147483647 -2147483648", 0, "(2147483647 (-2147483648 . .) .)"},
+                      LoadCase{"above_range", "1 2147483648 3", 2, "(1 . .)"},
+                      LoadCase{"below_range", "-2147483649", 2, "."},
+                      LoadCase{"far_above_range", "5 99999999999999999999999", 2, "(5 . .)"}),
+    case_name);
+
+TEST_F(Tree, NumberListExtendsTheTreeAlreadyThere)
+{
+    ASSERT_EQ(dodaj_u_stablo(&root, 6), 0);
+    EXPECT_EQ(load_list("2 9"), 0);
+    EXPECT_EQ(shape(root), "(6 (2 . .) (9 . .))");
+}
+
+TEST_F(Tree, NumberListMissingOrUnreadableFileReturns2)
+{
+    ASSERT_EQ(dodaj_u_stablo(&root, 6), 0);
+    CvorStabla *const before = root;
+    EXPECT_EQ(ucitaj_stablo_iz_datoteke((dir.path() / "absent.txt").c_str(), &root), 2);
+    EXPECT_EQ(ucitaj_stablo_iz_datoteke(dir.path().c_str(), &root), 2) << "a folder cannot be read";
+    EXPECT_EQ(root, before);
+    EXPECT_EQ(shape(root), "(6 . .)");
+}
+
+TEST_F(Tree, NumberListKeepsValuesBeforeAFailedAllocation)
+{
+    const auto path = dir.write("ulaz.txt", "1 2 3 4");
+    for (uint64_t k = 1; k <= 4; ++k) {
+        fault_fail_at(k);
+        EXPECT_EQ(ucitaj_stablo_iz_datoteke(path.c_str(), &root), 1);
+        fault_fail_at(0);
+        std::string expected;
+        for (uint64_t v = 1; v < k; ++v) {
+            expected += std::to_string(v) + "\n";
+        }
+        EXPECT_EQ(in_order(), expected) << k;
+        obrisi_stablo(root);
+        root = nullptr;
+    }
+}
+
+class LevelOrder : public Tree, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LevelOrder, BuildsTheDescribedShape)
+{
+    EXPECT_EQ(load_levels(GetParam().contents), GetParam().code);
+    EXPECT_EQ(shape(root), GetParam().shape);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelOrder,
+    ::testing::Values(LoadCase{"example", "[1, 2, 3, null, 4, 5]\n", 0, "(1 (2 . (4 . .)) (3 (5 . .) .))"},
+                      LoadCase{"bare_tokens", "1 2 3 null 4 5", 0, "(1 (2 . (4 . .)) (3 (5 . .) .))"},
+                      LoadCase{"wider", "[5, 3, 8, 1, 4, null, 9]", 0, "(5 (3 (1 . .) (4 . .)) (8 . (9 . .)))"},
+                      LoadCase{"runs_of_delimiters", "[[1,,\t2 ]]\r\n", 0, "(1 (2 . .) .)"},
+                      LoadCase{"unordered_and_equal", "[3, 3, 9, 9]", 0, "(3 (3 (9 . .) .) (9 . .))"},
+                      LoadCase{"null_root", "[null]", 0, "."},
+                      LoadCase{"null_root_ignores_rest", "[null, 1, x]", 0, "."},
+                      LoadCase{"queue_empties_first", "[1, null, null, 7]", 0, "(1 . .)"},
+                      LoadCase{"tokens_run_out", "[1, 2", 0, "(1 (2 . .) .)"},
+                      LoadCase{"only_first_line", "[1, 2, 3]\n[4, 5, 6]\n", 0, "(1 (2 . .) (3 . .))"},
+                      LoadCase{"signed", "[+7, -7]", 0, "(7 (-7 . .) .)"},
+                      LoadCase{"range_limits", "[2147483647, -2147483648]", 0, "(2147483647 (-2147483648 . .) .)"},
+                      LoadCase{"no_token", "[]", 2, "."},
+                      LoadCase{"empty_first_line", "\n[1]\n", 2, "."},
+                      LoadCase{"delimiters_only", " , [ ]\t\r\n", 2, "."},
+                      LoadCase{"malformed_root", "[x]", 2, "."},
+                      LoadCase{"malformed_later", "[1, x]", 2, "."},
+                      LoadCase{"decimal_point", "[7.5]", 2, "."},
+                      LoadCase{"null_is_case_sensitive", "[1, NULL]", 2, "."},
+                      LoadCase{"null_prefix", "[1, nullx]", 2, "."},
+                      LoadCase{"digits_then_text", "[1, 2, 3x]", 2, "."},
+                      LoadCase{"root_above_range", "[2147483648]", 2, "."},
+                      LoadCase{"child_below_range", "[1, -2147483649]", 2, "."},
+                      LoadCase{"child_far_above_range", "[1, 2, 99999999999999999999]", 2, "."}),
+    case_name);
+
+TEST_F(LevelOrder, MissingEmptyOrUnreadableFileKeepsThePreviousTree)
+{
+    ASSERT_EQ(dodaj_u_stablo(&root, 6), 0);
+    CvorStabla *const before = root;
+    EXPECT_EQ(ucitaj_nesortirano_stablo((dir.path() / "absent.txt").c_str(), &root), 2);
+    EXPECT_EQ(load_levels(""), 2);
+    EXPECT_EQ(ucitaj_nesortirano_stablo(dir.path().c_str(), &root), 2);
+    EXPECT_EQ(root, before);
+    EXPECT_EQ(shape(root), "(6 . .)");
+}
+
+TEST_F(LevelOrder, AReadLineReplacesThePreviousTreeWhateverFollows)
+{
+    for (const char *line : {"[9]", "[]", "[1, x]"}) {
+        ASSERT_EQ(dodaj_u_stablo(&root, 6), 0);
+        load_levels(line);
+        EXPECT_EQ(pronadji_cvor(root, 6), nullptr) << line;
+    }
+}
+
+// One line of n nodes, each the right child of the one before: "0 null 1 null 2 ...".
+std::string right_chain(int32_t n)
+{
+    std::string line = "0";
+    for (int32_t v = 1; v < n; ++v) {
+        line += " null " + std::to_string(v);
+    }
+    return line + "\n";
+}
+
+TEST_F(LevelOrder, ReadsAFirstLineOfAnyLength)
+{
+    // A complete tree of 3000 nodes: about 15 kB, so numbers straddle every
+    // power-of-two buffer boundary.
+    std::string line = "[";
+    std::string expected;
+    for (int v = 0; v < 3000; ++v) {
+        line += (v == 0 ? "" : ", ") + std::to_string(100000 + v);
+        expected += std::to_string(100000 + v) + " ";
+    }
+    line += "]\n999\n";
+    ASSERT_EQ(load_levels(line), 0);
+    int code = -2;
+    EXPECT_EQ(breadth_first(code), expected);
+    EXPECT_EQ(code, 0);
+}
+
+TEST_F(LevelOrder, EveryFailedAllocationReportsOneAndReleasesEverything)
+{
+    const std::string line = right_chain(120) + "ignored\n";
+    const auto path = dir.write("ulaz2.txt", line);
+    // The line buffer starts at 256 bytes and doubles while the line is read.
+    uint64_t buffer_allocations = 1;
+    for (size_t capacity = 256; capacity < line.find('\n') + 2; capacity *= 2) {
+        ++buffer_allocations;
+    }
+    std::string listing;
+    for (int v = 0; v < 120; ++v) {
+        listing += std::to_string(v) + "\n";
+    }
+    uint64_t untouched = 0;
+    for (uint64_t k = 1;; ++k) {
+        fault_fail_at(0);
+        CvorStabla *previous = nullptr;
+        ASSERT_EQ(dodaj_u_stablo(&previous, -1), 0);
+        root = previous;
+        fault_fail_at(k);
+        const int code = ucitaj_nesortirano_stablo(path.c_str(), &root);
+        fault_fail_at(0);
+        if (code == 0) {
+            EXPECT_EQ(in_order(), listing);
+            break;
+        }
+        ASSERT_EQ(code, 1) << k;
+        if (root == previous) {
+            ++untouched;
+            EXPECT_EQ(shape(root), "(-1 . .)");
+        } else {
+            EXPECT_EQ(root, nullptr) << k;
+        }
+        obrisi_stablo(root);
+        root = nullptr;
+        EXPECT_EQ(fault_outstanding(), live_before) << "leak with allocation " << k << " failing";
+        EXPECT_EQ(open_descriptors(), fds_before) << k;
+    }
+    EXPECT_EQ(untouched, buffer_allocations);
+}
+
+TEST_F(Tree, BreadthFirstPrintsEachLevelLeftToRight)
+{
+    int code = -2;
+    EXPECT_EQ(breadth_first(code), "");
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(load_levels("[5, 3, 8, 1, 4, null, 9]"), 0);
+    EXPECT_EQ(breadth_first(code), "5 3 8 1 4 9 ");
+    EXPECT_EQ(code, 0);
+}
+
+TEST_F(Tree, BreadthFirstStopsOnAFailedCellAndReleasesTheQueue)
+{
+    ASSERT_EQ(load_levels("[5, 3, 8, 1, 4, null, 9]"), 0);
+    const std::string full = "5 3 8 1 4 9 ";
+    const char *const printed_before_failure[] = {"", "5 ", "5 ", "5 3 ", "5 3 ", "5 3 8 "};
+    for (uint64_t k = 1; k <= 6; ++k) {
+        int code = 0;
+        fault_fail_at(k);
+        const std::string out = breadth_first(code);
+        fault_fail_at(0);
+        EXPECT_EQ(code, -1) << k;
+        EXPECT_EQ(out, printed_before_failure[k - 1]) << k;
+        EXPECT_EQ(fault_outstanding(), live_before + 6) << "queue cells left behind, allocation " << k;
+    }
+}
+
+TEST_F(Tree, DeepChainsAreLoadedPrintedAndReleasedWithoutRecursion)
+{
+    constexpr int32_t kNodes = 1000000;
+    ASSERT_EQ(load_levels(right_chain(kNodes)), 0);
+    int code = -2;
+    const std::string bfs = breadth_first(code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(bfs.substr(0, 8), "0 1 2 3 ");
+    EXPECT_EQ(bfs.substr(bfs.size() - 7), "999999 ");
+    const std::string listed = in_order();
+    EXPECT_EQ(listed.substr(listed.size() - 7), "999999\n");
+    const CvorStabla *deepest = pronadji_cvor(root, kNodes - 1);
+    ASSERT_NE(deepest, nullptr);
+    EXPECT_EQ(deepest->desno, nullptr);
+    obrisi_stablo(root);
+    root = nullptr;
+
+    // A left chain is the worst case for threading the in-order walk.
+    std::string left = "0";
+    for (int32_t v = 1; v < kNodes; ++v) {
+        left += " " + std::to_string(-v) + " null";
+    }
+    ASSERT_EQ(load_levels(left), 0);
+    const std::string descending = in_order();
+    EXPECT_EQ(descending.substr(0, 8), "-999999\n");
+    EXPECT_EQ(descending.substr(descending.size() - 5), "-1\n0\n");
+    EXPECT_EQ(pronadji_cvor(root, -(kNodes - 1))->levo, nullptr);
+}
+
+TEST(TreeModel, AgreesWithMultiset)
+{
+    fault_fail_at(0);
+    for (const uint32_t seed : {1u, 2u, 3u}) {
+        SeededOps ops(seed, 6000);
+        EXPECT_EQ(run_tree_model(ops), "") << "seed " << seed;
+    }
+}
+
+} // namespace
