@@ -1,0 +1,239 @@
+// Benchmarks of the project's structures beside the standard containers (and
+// Boost's AVL multiset and Abseil's flat_hash_map when installed). Every
+// workload reports ns_per_op; the insertion workloads also report the heap
+// bytes per entry, counted at the allocator.
+#include "loaders.h"
+#include "structures.h"
+#include "workloads.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+const Keys &keys_for(size_t n)
+{
+    static std::map<size_t, Keys> cache;
+    auto it = cache.find(n);
+    if (it == cache.end()) {
+        it = cache.emplace(n, make_keys(n)).first;
+    }
+    return it->second;
+}
+
+size_t heap_in_use()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// Seconds per operation (shown with an SI prefix: 25n is 25 ns).
+void per_op(benchmark::State &state, size_t ops_per_iteration)
+{
+    state.counters["s_per_op"] = benchmark::Counter(static_cast<double>(ops_per_iteration),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+
+template <typename S> std::unique_ptr<S> build(const std::vector<int32_t> &keys)
+{
+    auto s = std::make_unique<S>(keys.size());
+    for (const int32_t k : keys) {
+        s->insert(k);
+    }
+    if constexpr (requires { s->seal(); }) {
+        s->seal();
+    }
+    return s;
+}
+
+template <typename S> void insert_all(benchmark::State &state)
+{
+    const auto n = static_cast<size_t>(state.range(0));
+    const Keys &keys = keys_for(n);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const size_t before = heap_in_use();
+        auto s = std::make_unique<S>(n);
+        state.ResumeTiming();
+        for (const int32_t k : keys.present) {
+            s->insert(k);
+        }
+        state.PauseTiming();
+        bytes = heap_in_use() - before;
+        s.reset();
+        state.ResumeTiming();
+    }
+    per_op(state, n);
+    state.counters["bytes_per_entry"] = static_cast<double>(bytes) / static_cast<double>(n);
+}
+
+template <typename S, bool Hit> void find_all(benchmark::State &state)
+{
+    const auto n = static_cast<size_t>(state.range(0));
+    const Keys &keys = keys_for(n);
+    const auto s = build<S>(keys.present);
+    const std::vector<int32_t> &probes = Hit ? keys.shuffled : keys.absent;
+    for (auto _ : state) {
+        size_t found = 0;
+        for (const int32_t k : probes) {
+            found += s->find(k) ? 1u : 0u;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    per_op(state, n);
+}
+
+template <typename S> void erase_all(benchmark::State &state)
+{
+    const auto n = static_cast<size_t>(state.range(0));
+    const Keys &keys = keys_for(n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto s = build<S>(keys.present);
+        state.ResumeTiming();
+        for (const int32_t k : keys.shuffled) {
+            s->erase(k);
+        }
+        state.PauseTiming();
+        s.reset();
+        state.ResumeTiming();
+    }
+    per_op(state, n);
+}
+
+// Steady size n: each step inserts a new key, looks up a present one and
+// erases the oldest, walking a ring of 2n distinct keys.
+template <typename S> void mixed(benchmark::State &state)
+{
+    const auto n = static_cast<size_t>(state.range(0));
+    const std::vector<int32_t> &pool = keys_for(n).pool;
+    const auto s = build<S>(std::vector<int32_t>(pool.begin(), pool.begin() + static_cast<ptrdiff_t>(n)));
+    size_t i = 0;
+    for (auto _ : state) {
+        size_t found = 0;
+        for (size_t step = 0; step < n; ++step, i = (i + 1) % (2 * n)) {
+            s->insert(pool[(i + n) % (2 * n)]);
+            found += s->find(pool[(i + n / 2) % (2 * n)]) ? 1u : 0u;
+            s->erase(pool[i]);
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    per_op(state, 3 * n);
+}
+
+std::string temp_path(const std::string &name)
+{
+    return "/tmp/strukture-bench-" + std::to_string(::getpid()) + "-" + name;
+}
+
+void number_list_loader(benchmark::State &state)
+{
+    const auto n = static_cast<size_t>(state.range(0));
+    const std::string path = temp_path("ulaz.txt");
+    write_text(path, number_list(keys_for(n).present));
+    size_t bytes = 0;
+    for (auto _ : state) {
+        CvorStabla *root = nullptr;
+        const size_t before = heap_in_use();
+        ucitaj_stablo_iz_datoteke(path.c_str(), &root);
+        state.PauseTiming();
+        bytes = heap_in_use() - before;
+        obrisi_stablo(root);
+        state.ResumeTiming();
+    }
+    std::remove(path.c_str());
+    per_op(state, n);
+    state.counters["bytes_per_entry"] = static_cast<double>(bytes) / static_cast<double>(n);
+}
+
+void number_list_from_memory(benchmark::State &state)
+{
+    const auto n = static_cast<size_t>(state.range(0));
+    const std::vector<int32_t> &values = keys_for(n).present;
+    for (auto _ : state) {
+        CvorStabla *root = insert_from_memory(values);
+        state.PauseTiming();
+        obrisi_stablo(root);
+        state.ResumeTiming();
+    }
+    per_op(state, n);
+}
+
+template <bool Ours> void level_order(benchmark::State &state)
+{
+    const auto n = static_cast<size_t>(state.range(0));
+    const std::string path = temp_path(Ours ? "ulaz2.txt" : "plain2.txt");
+    write_text(path, level_order_line(n));
+    for (auto _ : state) {
+        CvorStabla *root = nullptr;
+        if (Ours) {
+            ucitaj_nesortirano_stablo(path.c_str(), &root);
+        } else {
+            root = plain_level_order(path.c_str());
+        }
+        state.PauseTiming();
+        obrisi_stablo(root);
+        state.ResumeTiming();
+    }
+    std::remove(path.c_str());
+    per_op(state, n);
+}
+
+template <typename S> void register_set(const std::string &name)
+{
+    const auto sizes = [](benchmark::internal::Benchmark *b) {
+        b->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+    };
+    constexpr bool kUpdates = requires(S &s) { s.erase(0); };
+    if constexpr (kUpdates) {
+        sizes(benchmark::RegisterBenchmark(("insert/" + name).c_str(), insert_all<S>));
+    }
+    sizes(benchmark::RegisterBenchmark(("find_hit/" + name).c_str(), find_all<S, true>));
+    sizes(benchmark::RegisterBenchmark(("find_miss/" + name).c_str(), find_all<S, false>));
+    if constexpr (kUpdates) {
+        sizes(benchmark::RegisterBenchmark(("erase/" + name).c_str(), erase_all<S>));
+        sizes(benchmark::RegisterBenchmark(("mixed/" + name).c_str(), mixed<S>));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    register_set<AvlTree>("avl");
+    register_set<StdMultiset>("std_multiset");
+#ifdef STRUKTURE_HAVE_BOOST
+    register_set<BoostAvlMultiset>("boost_avl_multiset");
+#endif
+    register_set<SortedVector>("sorted_vector");
+    register_set<Korvel<false>>("korvel");
+    register_set<Korvel<true>>("korvel_presized");
+    register_set<StdUnorderedMap<false>>("std_unordered_map");
+    register_set<StdUnorderedMap<true>>("std_unordered_map_presized");
+#ifdef STRUKTURE_HAVE_ABSL
+    register_set<AbslFlatHashMap<false>>("absl_flat_hash_map");
+    register_set<AbslFlatHashMap<true>>("absl_flat_hash_map_presized");
+#endif
+    const auto sizes = [](benchmark::internal::Benchmark *b) {
+        b->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+    };
+    sizes(benchmark::RegisterBenchmark("load_list/velmor_loader", number_list_loader));
+    sizes(benchmark::RegisterBenchmark("load_list/velmor_from_memory", number_list_from_memory));
+    sizes(benchmark::RegisterBenchmark("load_levels/velmor_loader", level_order<true>));
+    sizes(benchmark::RegisterBenchmark("load_levels/plain_cpp", level_order<false>));
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
