@@ -74,23 +74,29 @@ AvlCvor *rebalansiraj(AvlCvor *n)
     return n;
 }
 
-// ok is cleared when the new node cannot be allocated; the frames above then
-// return their nodes untouched, so the tree stays exactly as it was.
+__attribute__((noinline, cold)) AvlCvor *novi_list(int32_t kljuc, bool &ok)
+{
+    auto *novi = static_cast<AvlCvor *>(std::malloc(sizeof(AvlCvor)));
+    if (novi == nullptr) {
+        ok = false;
+        return nullptr;
+    }
+    *novi = AvlCvor{kljuc, nullptr, nullptr, 0};
+    return novi;
+}
+
+// ok is cleared when the new node cannot be allocated. Only then does a
+// subtree come back null, and the frames above return their nodes
+// untouched, so the tree stays exactly as it was.
 AvlCvor *ubaci_rec(AvlCvor *n, int32_t kljuc, bool &ok)
 {
     if (n == nullptr) {
-        auto *novi = static_cast<AvlCvor *>(std::malloc(sizeof(AvlCvor)));
-        if (novi == nullptr) {
-            ok = false;
-            return nullptr;
-        }
-        *novi = AvlCvor{kljuc, nullptr, nullptr, 0};
-        return novi;
+        return novi_list(kljuc, ok);
     }
     AvlCvor *&grana = kljuc > n->kljuc ? n->desno : n->levo;
     const int32_t stara_visina = visina(grana);
     AvlCvor *podstablo = ubaci_rec(grana, kljuc, ok);
-    if (!ok) {
+    if (podstablo == nullptr) {
         return n;
     }
     grana = podstablo;
@@ -122,46 +128,46 @@ AvlCvor *izvadi_min(AvlCvor *n, AvlCvor *&min)
     return rebalansiraj(n);
 }
 
-// A node with two children keeps its record and takes the key of its in-order
-// successor, which is unlinked and released instead.
+// Removes n itself. A node with two children keeps its record and takes the
+// key of its in-order successor, which is unlinked and released instead.
+__attribute__((noinline)) AvlCvor *izbaci_cvor(AvlCvor *n)
+{
+    if (n->levo == nullptr) {
+        AvlCvor *desno = n->desno;
+        std::free(n);
+        return desno;
+    }
+    if (n->desno == nullptr) {
+        AvlCvor *levo = n->levo;
+        std::free(n);
+        return levo;
+    }
+    const int32_t stara_visina = visina(n->desno);
+    AvlCvor *min = nullptr;
+    n->desno = izvadi_min(n->desno, min);
+    n->kljuc = min->kljuc;
+    std::free(min);
+    if (visina(n->desno) == stara_visina) {
+        return n;
+    }
+    azuriraj(n);
+    return rebalansiraj(n);
+}
+
 AvlCvor *obrisi_rec(AvlCvor *n, int32_t kljuc, bool &nadjen)
 {
     if (n == nullptr) {
         return nullptr;
     }
-    int32_t stara_visina = 0;
-    if (kljuc < n->kljuc) {
-        stara_visina = visina(n->levo);
-        n->levo = obrisi_rec(n->levo, kljuc, nadjen);
-        if (visina(n->levo) == stara_visina) {
-            return n;
-        }
-    } else if (kljuc > n->kljuc) {
-        stara_visina = visina(n->desno);
-        n->desno = obrisi_rec(n->desno, kljuc, nadjen);
-        if (visina(n->desno) == stara_visina) {
-            return n;
-        }
-    } else {
+    if (kljuc == n->kljuc) {
         nadjen = true;
-        if (n->levo == nullptr) {
-            AvlCvor *desno = n->desno;
-            std::free(n);
-            return desno;
-        }
-        if (n->desno == nullptr) {
-            AvlCvor *levo = n->levo;
-            std::free(n);
-            return levo;
-        }
-        stara_visina = visina(n->desno);
-        AvlCvor *min = nullptr;
-        n->desno = izvadi_min(n->desno, min);
-        n->kljuc = min->kljuc;
-        std::free(min);
-        if (visina(n->desno) == stara_visina) {
-            return n;
-        }
+        return izbaci_cvor(n);
+    }
+    AvlCvor *&grana = kljuc < n->kljuc ? n->levo : n->desno;
+    const int32_t stara_visina = visina(grana);
+    grana = obrisi_rec(grana, kljuc, nadjen);
+    if (visina(grana) == stara_visina) {
+        return n;
     }
     azuriraj(n);
     return rebalansiraj(n);

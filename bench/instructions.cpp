@@ -12,9 +12,18 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <malloc.h>
 #include <unistd.h>
 
+// The heap is consolidated first, so that no workload pays for the free
+// chunks that another's set-up left behind.
 extern "C" __attribute__((noinline)) void measured_region(const std::function<void()> &work) { work(); }
+
+void measure(const std::function<void()> &work)
+{
+    malloc_trim(0);
+    measured_region(work);
+}
 
 namespace {
 
@@ -33,7 +42,7 @@ template <typename S> bool run_set(const std::string &op, const Keys &keys)
     volatile size_t sink = 0;
     if (op == "insert") {
         auto s = std::make_unique<S>(n);
-        measured_region([&] {
+        measure([&] {
             for (const int32_t k : keys.present) {
                 s->insert(k);
             }
@@ -41,14 +50,14 @@ template <typename S> bool run_set(const std::string &op, const Keys &keys)
     } else if (op == "find_hit" || op == "find_miss") {
         const auto s = build<S>(keys.present);
         const auto &probes = op == "find_hit" ? keys.shuffled : keys.absent;
-        measured_region([&] {
+        measure([&] {
             for (const int32_t k : probes) {
                 sink = sink + (s->find(k) ? 1u : 0u);
             }
         });
     } else if (op == "erase") {
         auto s = build<S>(keys.present);
-        measured_region([&] {
+        measure([&] {
             for (const int32_t k : keys.shuffled) {
                 s->erase(k);
             }
@@ -56,7 +65,7 @@ template <typename S> bool run_set(const std::string &op, const Keys &keys)
     } else if (op == "mixed") {
         const auto &pool = keys.pool;
         auto s = build<S>(std::vector<int32_t>(pool.begin(), pool.begin() + static_cast<ptrdiff_t>(n)));
-        measured_region([&] {
+        measure([&] {
             for (size_t i = 0; i < n; ++i) {
                 s->insert(pool[i + n]);
                 sink = sink + (s->find(pool[i + n / 2]) ? 1u : 0u);
@@ -78,9 +87,9 @@ bool run_loader(const std::string &workload, size_t n)
         const Keys keys = make_keys(n);
         write_text(path, number_list(keys.present));
         if (workload == "list_loader") {
-            measured_region([&] { ucitaj_stablo_iz_datoteke(path.c_str(), &root); });
+            measure([&] { ucitaj_stablo_iz_datoteke(path.c_str(), &root); });
         } else {
-            measured_region([&] { root = insert_from_memory(keys.present); });
+            measure([&] { root = insert_from_memory(keys.present); });
         }
         obrisi_stablo(root);
     } else if (workload == "levels_loader" || workload == "levels_plain") {
@@ -88,9 +97,9 @@ bool run_loader(const std::string &workload, size_t n)
         // A short line: repeat it so that the count is per node of many loads.
         for (int r = 0; r < kRepeats; ++r) {
             if (workload == "levels_loader") {
-                measured_region([&] { ucitaj_nesortirano_stablo(path.c_str(), &root); });
+                measure([&] { ucitaj_nesortirano_stablo(path.c_str(), &root); });
             } else {
-                measured_region([&] { root = plain_level_order(path.c_str()); });
+                measure([&] { root = plain_level_order(path.c_str()); });
             }
             obrisi_stablo(root);
             root = nullptr;

@@ -175,8 +175,8 @@ int hm_obrisi(HmMapa *m, int32_t kljuc)
         HmCvor *c = prethodni->sledeci;
         if (c->kljuc == kljuc) {
             prethodni->sledeci = c->sledeci;
-            std::free(c);
             --m->broj_elemenata;
+            std::free(c);
             return 0;
         }
     }
