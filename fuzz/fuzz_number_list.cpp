@@ -1,8 +1,59 @@
-// Number-list loader: any file content loads, prints and releases cleanly.
+// Number-list loader: any file content loads, prints and releases cleanly,
+// and loads exactly the values that a plain character-by-character reading
+// of "%d" numbers finds, with the same result.
 #include "fuzz_input.h"
 #include "velmor.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
+
+namespace {
+
+// Numbers up to the first text that does not begin one; 2 when a number
+// falls outside the 32-bit range.
+int expected_values(const uint8_t *data, size_t size, std::vector<int32_t> &values)
+{
+    size_t i = 0;
+    for (;;) {
+        while (i < size && (data[i] == ' ' || (data[i] >= '\t' && data[i] <= '\r'))) {
+            ++i;
+        }
+        const bool negative = i < size && data[i] == '-';
+        if (i < size && (data[i] == '-' || data[i] == '+')) {
+            ++i;
+        }
+        if (i >= size || data[i] < '0' || data[i] > '9') {
+            return 0;
+        }
+        int64_t magnitude = 0;
+        for (; i < size && data[i] >= '0' && data[i] <= '9'; ++i) {
+            magnitude = magnitude * 10 + (data[i] - '0');
+            if (magnitude > (negative ? int64_t{1} << 31 : INT32_MAX)) {
+                return 2;
+            }
+        }
+        values.push_back(static_cast<int32_t>(negative ? -magnitude : magnitude));
+    }
+}
+
+void collect_in_order(const CvorStabla *root, std::vector<int32_t> &into)
+{
+    std::vector<const CvorStabla *> stack;
+    for (const CvorStabla *n = root; n != nullptr || !stack.empty();) {
+        if (n != nullptr) {
+            stack.push_back(n);
+            n = n->levo;
+        } else {
+            n = stack.back();
+            stack.pop_back();
+            into.push_back(n->vrednost);
+            n = n->desno;
+        }
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
@@ -15,7 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const InputFile input(data, size);
     CvorStabla *root = nullptr;
     const int code = ucitaj_stablo_iz_datoteke(input.path(), &root);
-    if (code != 0 && code != 2) {
+    std::vector<int32_t> expected;
+    const int expected_code = expected_values(data, size, expected);
+    std::vector<int32_t> loaded;
+    collect_in_order(root, loaded);
+    std::sort(expected.begin(), expected.end());
+    if (code != expected_code || loaded != expected) {
         std::abort();
     }
     if (ispisi_stablo_po_sirini(root) != 0) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -158,6 +159,32 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"below_range", "-2147483649", 2, "."},
                       LoadCase{"far_above_range", "5 99999999999999999999999", 2, "(5 . .)"}),
     case_name);
+
+TEST_F(Tree, NumberListReadsAcrossBlockBoundaries)
+{
+    // Numbers of every length land on every offset of the reader's blocks,
+    // among long runs of white space and of leading zeros.
+    std::string contents;
+    std::vector<int64_t> values;
+    for (int i = 0; i < 12000; ++i) {
+        const int64_t v = (i % 2 == 0 ? 1 : -1) * ((int64_t{1} << (i % 32)) - 1 + i);
+        if (v < INT32_MIN || v > INT32_MAX) {
+            continue;
+        }
+        values.push_back(v);
+        contents += (i % 3 == 0 && v >= 0 ? "+" : "") + std::to_string(v) + (i % 7 == 0 ? std::string(3000, ' ') : "\n");
+    }
+    contents += std::string(40000, '0') + "42 -" + std::string(17000, '0') + "2147483648 x 5";
+    values.push_back(42);
+    values.push_back(INT32_MIN);
+    ASSERT_EQ(load_list(contents), 0);
+    std::sort(values.begin(), values.end());
+    std::string expected;
+    for (const int64_t v : values) {
+        expected += std::to_string(v) + "\n";
+    }
+    EXPECT_EQ(in_order(), expected);
+}
 
 TEST_F(Tree, NumberListExtendsTheTreeAlreadyThere)
 {

@@ -17,35 +17,122 @@ constexpr int64_t kNajmanji = INT32_MIN;
 constexpr int64_t kNajveci = INT32_MAX;
 
 constexpr bool je_razmak(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-constexpr bool je_cifra(int c) { return c >= '0' && c <= '9'; }
 
-// Reads one number the way "%d" would: white space skipped, an optional
-// sign, decimal digits. `c` holds the character after the number on return.
-enum class Broj { procitan, nema, van_opsega };
-
-Broj procitaj_broj(std::FILE *f, int &c, int32_t &vrednost)
-{
-    while (je_razmak(c)) {
-        c = getc_unlocked(f);
-    }
-    const bool negativan = c == '-';
-    if (c == '-' || c == '+') {
-        c = getc_unlocked(f);
-    }
-    if (!je_cifra(c)) {
-        return Broj::nema;
-    }
-    const int64_t granica = negativan ? -kNajmanji : kNajveci;
-    int64_t apsolutna = 0;
-    for (; je_cifra(c); c = getc_unlocked(f)) {
-        apsolutna = apsolutna * 10 + (c - '0');
-        if (apsolutna > granica) {
-            return Broj::van_opsega;
+// White space as isspace() sees it in the C locale, for every byte value.
+constexpr struct TabelaRazmaka {
+    bool razmak[256];
+    constexpr TabelaRazmaka() : razmak{}
+    {
+        for (int c = 0; c < 256; ++c) {
+            razmak[c] = je_razmak(c);
         }
     }
-    vrednost = static_cast<int32_t>(negativan ? -apsolutna : apsolutna);
-    return Broj::procitan;
-}
+    constexpr bool operator[](char c) const { return razmak[static_cast<unsigned char>(c)]; }
+} kRazmak;
+constexpr bool je_cifra(int c) { return c >= '0' && c <= '9'; }
+
+// Reads the number list in blocks. Eight zero bytes follow the data in the
+// buffer: every scanning loop stops at the first of them, and eight bytes can
+// always be loaded at once.
+class Citac {
+public:
+    explicit Citac(std::FILE *f) : f_(f) { bafer_[0] = '\0'; }
+
+    enum class Broj { procitan, nema, van_opsega };
+
+    // One number the way "%d" reads it: white space skipped, an optional
+    // sign, decimal digits. Stops before the first character that cannot
+    // continue it.
+    Broj sledeci(int32_t &vrednost)
+    {
+        for (;;) {
+            while (kRazmak[*p_]) {
+                ++p_;
+            }
+            if (p_ != kraj_ || !dopuni()) {
+                break;
+            }
+        }
+        const bool negativan = *p_ == '-';
+        if ((*p_ == '-' || *p_ == '+') && ++p_ == kraj_) {
+            dopuni();
+        }
+        if (!je_cifra(*p_)) {
+            return Broj::nema;
+        }
+        const uint64_t granica = negativan ? uint64_t{1} << 31 : INT32_MAX;
+        uint64_t apsolutna = 0;
+        for (;;) {
+            uint64_t osam = 0;
+            std::memcpy(&osam, p_, sizeof osam);
+            const uint64_t necifre = necifre_u(osam);
+            if (necifre == 0) {
+                apsolutna = apsolutna * 100000000 + vrednost_osam(osam);
+                p_ += 8;
+            } else {
+                // Fewer than eight digits are left; at most seven more cannot
+                // carry a value within the range out of 64 bits.
+                for (const char *kraj_cifara = p_ + __builtin_ctzll(necifre) / 8; p_ != kraj_cifara; ++p_) {
+                    apsolutna = apsolutna * 10 + static_cast<uint64_t>(*p_ - '0');
+                }
+            }
+            if (apsolutna > granica) {
+                return Broj::van_opsega;
+            }
+            if (necifre != 0 && (p_ != kraj_ || !dopuni())) {
+                break;
+            }
+        }
+        vrednost = static_cast<int32_t>(negativan ? 0 - apsolutna : apsolutna);
+        return Broj::procitan;
+    }
+
+    bool greska() const { return greska_; }
+
+private:
+    static constexpr size_t kBlok = 16384;
+    static constexpr size_t kZastita = 8;
+
+    bool dopuni()
+    {
+        const size_t procitano = std::fread(bafer_, 1, kBlok, f_);
+        p_ = bafer_;
+        kraj_ = bafer_ + procitano;
+        std::memset(bafer_ + procitano, 0, kZastita);
+        if (procitano == 0) {
+            greska_ = std::ferror(f_) != 0;
+            return false;
+        }
+        return true;
+    }
+
+    // Nonzero in every byte that is not an ASCII digit (the first byte in the
+    // low bits). A byte of 0xFA or more carries into the next one, which can
+    // only blur bytes after a non-digit.
+    static constexpr uint64_t necifre_u(uint64_t osam)
+    {
+        return ((osam & 0xF0F0F0F0F0F0F0F0) | (((osam + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) ^
+               0x3333333333333333;
+    }
+
+    // The value of eight ASCII digits, combined in pairs, fours and eights.
+    static constexpr uint64_t vrednost_osam(uint64_t osam)
+    {
+        osam -= 0x3030303030303030;
+        osam = osam * 10 + (osam >> 8);
+        return (((osam & 0x000000FF000000FF) * (100 + (1000000ULL << 32))) +
+                (((osam >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32)))) >>
+               32;
+    }
+
+    std::FILE *f_;
+    char bafer_[kBlok + kZastita];
+    const char *p_ = bafer_;
+    const char *kraj_ = bafer_;
+    bool greska_ = false;
+};
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the eight-digit step reads the first digit from the low byte");
 
 // A token as strtol would take it in base 10, and nothing after it, within
 // the 32-bit range.
@@ -296,17 +383,13 @@ int ucitaj_stablo_iz_datoteke(const char *putanja, CvorStabla **koren)
     if (f == nullptr) {
         return 2;
     }
+    Citac citac(f);
     int rezultat = 0;
-    int c = getc_unlocked(f);
     int32_t vrednost = 0;
     for (;;) {
-        const Broj broj = procitaj_broj(f, c, vrednost);
-        if (broj == Broj::van_opsega) {
-            rezultat = 2;
-            break;
-        }
-        if (broj == Broj::nema) {
-            rezultat = std::ferror(f) != 0 ? 2 : 0;
+        const Citac::Broj broj = citac.sledeci(vrednost);
+        if (broj != Citac::Broj::procitan) {
+            rezultat = broj == Citac::Broj::van_opsega || citac.greska() ? 2 : 0;
             break;
         }
         if (dodaj_u_stablo(koren, vrednost) != 0) {
