@@ -26,6 +26,11 @@ const Keys &keys_for(size_t n)
     return it->second;
 }
 
+// Coalesces the free chunks that earlier runs left behind, so that each
+// structure is built from contiguous memory as it would be in a fresh
+// process, whatever ran before it.
+void fresh_heap() { malloc_trim(0); }
+
 size_t heap_in_use()
 {
     const struct mallinfo2 info = mallinfo2();
@@ -52,32 +57,41 @@ template <typename S> std::unique_ptr<S> build(const std::vector<int32_t> &keys)
     return s;
 }
 
+// Heap bytes that one structure holding the n keys takes, counted at the
+// allocator outside the timed loop (mallinfo2 walks the free lists).
+template <typename S> double bytes_per_entry(const std::vector<int32_t> &keys)
+{
+    const size_t before = heap_in_use();
+    auto s = build<S>(keys);
+    const size_t after = heap_in_use();
+    return static_cast<double>(after - before) / static_cast<double>(keys.size());
+}
+
 template <typename S> void insert_all(benchmark::State &state)
 {
     const auto n = static_cast<size_t>(state.range(0));
     const Keys &keys = keys_for(n);
-    size_t bytes = 0;
+    state.counters["bytes_per_entry"] = bytes_per_entry<S>(keys.present);
     for (auto _ : state) {
         state.PauseTiming();
-        const size_t before = heap_in_use();
         auto s = std::make_unique<S>(n);
         state.ResumeTiming();
         for (const int32_t k : keys.present) {
             s->insert(k);
         }
         state.PauseTiming();
-        bytes = heap_in_use() - before;
         s.reset();
+        fresh_heap();
         state.ResumeTiming();
     }
     per_op(state, n);
-    state.counters["bytes_per_entry"] = static_cast<double>(bytes) / static_cast<double>(n);
 }
 
 template <typename S, bool Hit> void find_all(benchmark::State &state)
 {
     const auto n = static_cast<size_t>(state.range(0));
     const Keys &keys = keys_for(n);
+    fresh_heap();
     const auto s = build<S>(keys.present);
     const std::vector<int32_t> &probes = Hit ? keys.shuffled : keys.absent;
     for (auto _ : state) {
@@ -96,6 +110,7 @@ template <typename S> void erase_all(benchmark::State &state)
     const Keys &keys = keys_for(n);
     for (auto _ : state) {
         state.PauseTiming();
+        fresh_heap();
         auto s = build<S>(keys.present);
         state.ResumeTiming();
         for (const int32_t k : keys.shuffled) {
@@ -114,6 +129,7 @@ template <typename S> void mixed(benchmark::State &state)
 {
     const auto n = static_cast<size_t>(state.range(0));
     const std::vector<int32_t> &pool = keys_for(n).pool;
+    fresh_heap();
     const auto s = build<S>(std::vector<int32_t>(pool.begin(), pool.begin() + static_cast<ptrdiff_t>(n)));
     size_t i = 0;
     for (auto _ : state) {
@@ -138,19 +154,23 @@ void number_list_loader(benchmark::State &state)
     const auto n = static_cast<size_t>(state.range(0));
     const std::string path = temp_path("ulaz.txt");
     write_text(path, number_list(keys_for(n).present));
-    size_t bytes = 0;
+    {
+        const size_t before = heap_in_use();
+        CvorStabla *root = nullptr;
+        ucitaj_stablo_iz_datoteke(path.c_str(), &root);
+        state.counters["bytes_per_entry"] = static_cast<double>(heap_in_use() - before) / static_cast<double>(n);
+        obrisi_stablo(root);
+    }
     for (auto _ : state) {
         CvorStabla *root = nullptr;
-        const size_t before = heap_in_use();
         ucitaj_stablo_iz_datoteke(path.c_str(), &root);
         state.PauseTiming();
-        bytes = heap_in_use() - before;
         obrisi_stablo(root);
+        fresh_heap();
         state.ResumeTiming();
     }
     std::remove(path.c_str());
     per_op(state, n);
-    state.counters["bytes_per_entry"] = static_cast<double>(bytes) / static_cast<double>(n);
 }
 
 void number_list_from_memory(benchmark::State &state)
@@ -161,6 +181,7 @@ void number_list_from_memory(benchmark::State &state)
         CvorStabla *root = insert_from_memory(values);
         state.PauseTiming();
         obrisi_stablo(root);
+        fresh_heap();
         state.ResumeTiming();
     }
     per_op(state, n);
@@ -180,6 +201,7 @@ template <bool Ours> void level_order(benchmark::State &state)
         }
         state.PauseTiming();
         obrisi_stablo(root);
+        fresh_heap();
         state.ResumeTiming();
     }
     std::remove(path.c_str());

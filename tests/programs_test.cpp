@@ -9,36 +9,7 @@
 
 namespace {
 
-const std::string kAvlReport = R"(Inorder posle ubacivanja:
-10(h=0,f=0)  20(h=1,f=0)  25(h=0,f=0)  30(h=2,f=0)  40(h=1,f=-1)  50(h=0,f=0)  
-
-Stablo (sideways) posle ubacivanja:
-        50(h=0,f=0)
-    40(h=1,f=-1)
-30(h=2,f=0)
-        25(h=0,f=0)
-    20(h=1,f=0)
-        10(h=0,f=0)
-
-Provera (AVL+BST): OK
-
-Nadji 25: POSTOJI
-
-Brisem 40...
-Obrisan? da
-
-Inorder posle brisanja 40:
-10(h=0,f=0)  20(h=1,f=0)  25(h=0,f=0)  30(h=2,f=1)  50(h=0,f=0)  
-
-Stablo posle brisanja 40:
-    50(h=0,f=0)
-30(h=2,f=1)
-        25(h=0,f=0)
-    20(h=1,f=0)
-        10(h=0,f=0)
-
-Provera (AVL+BST): OK
-)";
+const std::string kAvlReport = read_file(TEST_DATA "/avl_demo.out");
 
 // Runs a fault-injection build with allocation k failing and reads back how
 // many allocations it made and how many it left unreleased.
@@ -90,7 +61,7 @@ TEST(AvlDemo, FailedInsertionReportsItsKeyAndExits1)
 
 namespace {
 
-const std::string kHmReport = "13 -> 169\n13 postoji posle brisanja? ne\n";
+const std::string kHmReport = read_file(TEST_DATA "/hm_demo.out");
 
 TEST(HmDemo, PrintsTheTwoLines)
 {

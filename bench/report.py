@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Turns the benchmark results into summary.md (ratios and bytes per entry)
+and one log-log PNG per workload (ns per operation against n)."""
+import json
+import subprocess
+import sys
+from collections import defaultdict
+from pathlib import Path
+
+out = Path(sys.argv[1])
+runs = json.loads((out / "results.json").read_text())["benchmarks"]
+
+# times[workload][structure][n] = ns per operation; memory[structure] = bytes per entry at the largest n
+times = defaultdict(lambda: defaultdict(dict))
+memory = {}
+for run in runs:
+    if run.get("run_type") == "aggregate":
+        continue
+    workload, structure, n = run["name"].split("/")[:3]
+    times[workload][structure][int(n)] = run["s_per_op"] * 1e9
+    if "bytes_per_entry" in run and int(n) == 1000000:
+        memory[structure] = run["bytes_per_entry"]
+
+TARGETS = [
+    ("avl", "std_multiset", "find_hit", 0.85),
+    ("avl", "std_multiset", "find_miss", 0.85),
+    ("avl", "std_multiset", "insert", 1.5),
+    ("avl", "std_multiset", "erase", 1.5),
+    ("korvel", "std_unordered_map", "find_hit", 1.0),
+    ("korvel", "std_unordered_map", "find_miss", 1.0),
+    ("korvel", "std_unordered_map", "erase", 0.8),
+    ("korvel", "std_unordered_map", "mixed", 0.8),
+    ("korvel", "std_unordered_map", "insert", None),
+    ("velmor_loader", "velmor_from_memory", "load_list", 1.15),
+    ("velmor_loader", "plain_cpp", "load_levels", 1.3),
+]
+
+lines = ["| workload | project / peer | n = 10^5 | n = 10^6 | target |", "|---|---|---|---|---|"]
+for ours, peer, workload, target in TARGETS:
+    cells = []
+    for n in (100000, 1000000):
+        a = times[workload].get(ours, {}).get(n)
+        b = times[workload].get(peer, {}).get(n)
+        cells.append(f"{a / b:.2f} ({a:.0f} / {b:.0f} ns)" if a and b else "-")
+    lines.append(f"| {workload} | {ours} / {peer} | {cells[0]} | {cells[1]} | {'≤ %.2f' % target if target else 'none'} |")
+lines += ["", "| structure | bytes per entry at n = 10^6 |", "|---|---|"]
+for structure, value in sorted(memory.items(), key=lambda kv: kv[1]):
+    lines.append(f"| {structure} | {value:.1f} |")
+(out / "summary.md").write_text("\n".join(lines) + "\n")
+
+for workload, structures in times.items():
+    data = out / f"{workload}.dat"
+    names = sorted(structures)
+    sizes = sorted({n for s in structures.values() for n in s})
+    with data.open("w") as f:
+        f.write("n " + " ".join(names) + "\n")
+        for n in sizes:
+            f.write(f"{n} " + " ".join(f"{structures[s].get(n, float('nan')):.3f}" for s in names) + "\n")
+    plot = "; ".join(
+        f"'{data}' using 1:{i + 2} with linespoints title '{name}'" for i, name in enumerate(names)
+    )
+    script = (
+        "set terminal pngcairo size 900,600; "
+        f"set output '{out / (workload + '.png')}'; "
+        f"set title '{workload}: ns per operation'; set logscale xy; set key left top; "
+        "set xlabel 'n'; set ylabel 'ns per operation'; set grid; "
+        f"plot {plot.replace('; ', ', ')}"
+    )
+    subprocess.run(["gnuplot", "-e", script], check=True)
+print((out / "summary.md").read_text())
