@@ -60,7 +60,7 @@ for workload, structures in times.items():
         f"'{data}' using 1:{i + 2} with linespoints title '{name}'" for i, name in enumerate(names)
     )
     script = (
-        "set terminal pngcairo size 900,600; "
+        "set terminal pngcairo noenhanced size 900,600; "
         f"set output '{out / (workload + '.png')}'; "
         f"set title '{workload}: ns per operation'; set logscale xy; set key left top; "
         "set xlabel 'n'; set ylabel 'ns per operation'; set grid; "
