@@ -208,11 +208,10 @@ template <bool Ours> void level_order(benchmark::State &state)
     per_op(state, n);
 }
 
+void sizes(benchmark::internal::Benchmark *b) { b->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond); }
+
 template <typename S> void register_set(const std::string &name)
 {
-    const auto sizes = [](benchmark::internal::Benchmark *b) {
-        b->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-    };
     constexpr bool kUpdates = requires(S &s) { s.erase(0); };
     if constexpr (kUpdates) {
         sizes(benchmark::RegisterBenchmark(("insert/" + name).c_str(), insert_all<S>));
@@ -243,9 +242,6 @@ int main(int argc, char **argv)
     register_set<AbslFlatHashMap<false>>("absl_flat_hash_map");
     register_set<AbslFlatHashMap<true>>("absl_flat_hash_map_presized");
 #endif
-    const auto sizes = [](benchmark::internal::Benchmark *b) {
-        b->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-    };
     sizes(benchmark::RegisterBenchmark("load_list/velmor_loader", number_list_loader));
     sizes(benchmark::RegisterBenchmark("load_list/velmor_from_memory", number_list_from_memory));
     sizes(benchmark::RegisterBenchmark("load_levels/velmor_loader", level_order<true>));

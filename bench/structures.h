@@ -100,8 +100,9 @@ template <bool Presized> struct Korvel {
     HmMapa map{};
 };
 
-template <bool Presized> struct StdUnorderedMap {
-    explicit StdUnorderedMap(size_t n)
+// A hash map peer, presized for n entries or grown from its default size.
+template <typename Map, bool Presized> struct HashPeer {
+    explicit HashPeer(size_t n)
     {
         if (Presized) {
             map.reserve(n);
@@ -110,20 +111,10 @@ template <bool Presized> struct StdUnorderedMap {
     void insert(int32_t k) { map.insert_or_assign(k, k); }
     bool find(int32_t k) const { return map.find(k) != map.end(); }
     void erase(int32_t k) { map.erase(k); }
-    std::unordered_map<int32_t, int32_t> map;
+    Map map;
 };
 
+template <bool Presized> using StdUnorderedMap = HashPeer<std::unordered_map<int32_t, int32_t>, Presized>;
 #ifdef STRUKTURE_HAVE_ABSL
-template <bool Presized> struct AbslFlatHashMap {
-    explicit AbslFlatHashMap(size_t n)
-    {
-        if (Presized) {
-            map.reserve(n);
-        }
-    }
-    void insert(int32_t k) { map.insert_or_assign(k, k); }
-    bool find(int32_t k) const { return map.find(k) != map.end(); }
-    void erase(int32_t k) { map.erase(k); }
-    absl::flat_hash_map<int32_t, int32_t> map;
-};
+template <bool Presized> using AbslFlatHashMap = HashPeer<absl::flat_hash_map<int32_t, int32_t>, Presized>;
 #endif
