@@ -27,7 +27,7 @@ if [ -n "$cxx" ]; then
     status=1
 fi
 if [ $# -ge 3 ]; then
-    libc='^(malloc|realloc|free|printf|fprintf|putchar|puts|fputs|fwrite|putc|stdout|stderr|fopen|fclose|fgetc|getc|fread|ferror|feof|__uflow|rand|srand|time|strtok|strtol|strcmp|memcpy|memchr|memmove|strlen|__stack_chk_fail|__errno_location|__[a-z_]*sanitizer[a-z_0-9]*|__asan_[a-z_0-9]*|__ubsan_[a-z_0-9]*|__sancov_[a-z_0-9]*)$'
+    libc='^(malloc|realloc|free|printf|fprintf|putchar|puts|fputs|fwrite|putc|stdout|stderr|fopen|fclose|fgetc|getc|fread|ferror|feof|__uflow|rand|srand|time|strtok|strtol|strcmp|memcpy|memset|memchr|memmove|strlen|__stack_chk_fail|__errno_location|__[a-z_]*sanitizer[a-z_0-9]*|__asan_[a-z_0-9]*|__ubsan_[a-z_0-9]*|__sancov_[a-z_0-9]*)$'
     needed=$(printf '%s\n' "$undefined" | grep -vE "$libc" | sort || true)
     wanted=$(printf '%s\n' $3 | sort)
     if [ "$needed" != "$wanted" ]; then
