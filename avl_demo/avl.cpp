@@ -94,13 +94,14 @@ AvlCvor *ubaci_rec(AvlCvor *n, int32_t kljuc, bool &ok)
         return novi_list(kljuc, ok);
     }
     AvlCvor *&grana = kljuc > n->kljuc ? n->desno : n->levo;
-    const int32_t stara_visina = visina(grana);
     AvlCvor *podstablo = ubaci_rec(grana, kljuc, ok);
     if (podstablo == nullptr) {
         return n;
     }
     grana = podstablo;
-    if (podstablo->visina == stara_visina) {
+    // An insertion never lowers a subtree. While the subtree stays below n's
+    // height, n's height and balance are as they were.
+    if (podstablo->visina < n->visina) {
         return n;
     }
     azuriraj(n);
