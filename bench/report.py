@@ -8,7 +8,7 @@ from collections import defaultdict
 from pathlib import Path
 
 out = Path(sys.argv[1])
-runs = json.loads((out / "results.json").read_text())["benchmarks"]
+runs = [run for f in sorted(out.glob("results-*.json")) for run in json.loads(f.read_text())["benchmarks"]]
 
 # times[workload][structure][n] = ns per operation; memory[structure] = bytes per entry at the largest n
 times = defaultdict(lambda: defaultdict(dict))
