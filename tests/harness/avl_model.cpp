@@ -11,7 +11,7 @@
 
 namespace {
 
-// The algorithms exactly as written down, updating and rebalancing every
+// The same algorithms in their plain form, updating and rebalancing every
 // node on the path, as the yardstick for the unit's shortcuts.
 struct RefNode {
     int32_t key;
