@@ -45,18 +45,6 @@ void per_op(benchmark::State &state, size_t ops_per_iteration)
                                                         benchmark::Counter::kInvert);
 }
 
-template <typename S> std::unique_ptr<S> build(const std::vector<int32_t> &keys)
-{
-    auto s = std::make_unique<S>(keys.size());
-    for (const int32_t k : keys) {
-        s->insert(k);
-    }
-    if constexpr (requires { s->seal(); }) {
-        s->seal();
-    }
-    return s;
-}
-
 // Heap bytes that one structure holding the n keys takes, counted at the
 // allocator outside the timed loop (mallinfo2 walks the free lists).
 template <typename S> double bytes_per_entry(const std::vector<int32_t> &keys)
@@ -144,6 +132,15 @@ template <typename S> void mixed(benchmark::State &state)
     per_op(state, 3 * n);
 }
 
+// Releases a loaded tree outside the timed part.
+void release_untimed(benchmark::State &state, CvorStabla *root)
+{
+    state.PauseTiming();
+    obrisi_stablo(root);
+    fresh_heap();
+    state.ResumeTiming();
+}
+
 std::string temp_path(const std::string &name)
 {
     return "/tmp/strukture-bench-" + std::to_string(::getpid()) + "-" + name;
@@ -164,10 +161,7 @@ void number_list_loader(benchmark::State &state)
     for (auto _ : state) {
         CvorStabla *root = nullptr;
         ucitaj_stablo_iz_datoteke(path.c_str(), &root);
-        state.PauseTiming();
-        obrisi_stablo(root);
-        fresh_heap();
-        state.ResumeTiming();
+        release_untimed(state, root);
     }
     std::remove(path.c_str());
     per_op(state, n);
@@ -178,11 +172,7 @@ void number_list_from_memory(benchmark::State &state)
     const auto n = static_cast<size_t>(state.range(0));
     const std::vector<int32_t> &values = keys_for(n).present;
     for (auto _ : state) {
-        CvorStabla *root = insert_from_memory(values);
-        state.PauseTiming();
-        obrisi_stablo(root);
-        fresh_heap();
-        state.ResumeTiming();
+        release_untimed(state, insert_from_memory(values));
     }
     per_op(state, n);
 }
@@ -199,10 +189,7 @@ template <bool Ours> void level_order(benchmark::State &state)
         } else {
             root = plain_level_order(path.c_str());
         }
-        state.PauseTiming();
-        obrisi_stablo(root);
-        fresh_heap();
-        state.ResumeTiming();
+        release_untimed(state, root);
     }
     std::remove(path.c_str());
     per_op(state, n);

@@ -27,15 +27,6 @@ void measure(const std::function<void()> &work)
 
 namespace {
 
-template <typename S> std::unique_ptr<S> build(const std::vector<int32_t> &keys)
-{
-    auto s = std::make_unique<S>(keys.size());
-    for (const int32_t k : keys) {
-        s->insert(k);
-    }
-    return s;
-}
-
 template <typename S> bool run_set(const std::string &op, const Keys &keys)
 {
     const size_t n = keys.present.size();

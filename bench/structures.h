@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -31,8 +32,9 @@ struct AvlTree {
     AvlCvor *root = nullptr;
 };
 
-struct StdMultiset {
-    explicit StdMultiset(size_t) {}
+// A tree peer: a multiset of the keys, erasing one copy at a time.
+template <typename Set> struct TreePeer {
+    explicit TreePeer(size_t) {}
     void insert(int32_t k) { set.insert(k); }
     bool find(int32_t k) const { return set.find(k) != set.end(); }
     void erase(int32_t k)
@@ -42,24 +44,14 @@ struct StdMultiset {
             set.erase(it);
         }
     }
-    std::multiset<int32_t> set;
+    Set set;
 };
 
+using StdMultiset = TreePeer<std::multiset<int32_t>>;
 #ifdef STRUKTURE_HAVE_BOOST
-struct BoostAvlMultiset {
-    using Options = boost::container::tree_assoc_options<boost::container::tree_type<boost::container::avl_tree>>::type;
-    explicit BoostAvlMultiset(size_t) {}
-    void insert(int32_t k) { set.insert(k); }
-    bool find(int32_t k) const { return set.find(k) != set.end(); }
-    void erase(int32_t k)
-    {
-        const auto it = set.find(k);
-        if (it != set.end()) {
-            set.erase(it);
-        }
-    }
-    boost::container::multiset<int32_t, std::less<int32_t>, void, Options> set;
-};
+using BoostAvlMultiset = TreePeer<boost::container::multiset<
+    int32_t, std::less<int32_t>, void,
+    boost::container::tree_assoc_options<boost::container::tree_type<boost::container::avl_tree>>::type>>;
 #endif
 
 // Lookups only: the limit that a search of sorted keys reaches.
@@ -118,3 +110,17 @@ template <bool Presized> using StdUnorderedMap = HashPeer<std::unordered_map<int
 #ifdef STRUKTURE_HAVE_ABSL
 template <bool Presized> using AbslFlatHashMap = HashPeer<absl::flat_hash_map<int32_t, int32_t>, Presized>;
 #endif
+
+// A structure holding the keys, inserted in order (and sorted, for the
+// sorted vector).
+template <typename S> std::unique_ptr<S> build(const std::vector<int32_t> &keys)
+{
+    auto s = std::make_unique<S>(keys.size());
+    for (const int32_t k : keys) {
+        s->insert(k);
+    }
+    if constexpr (requires { s->seal(); }) {
+        s->seal();
+    }
+    return s;
+}

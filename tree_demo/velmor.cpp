@@ -60,7 +60,7 @@ public:
         if (!je_cifra(*p_)) {
             return Broj::nema;
         }
-        const uint64_t granica = negativan ? uint64_t{1} << 31 : INT32_MAX;
+        const auto granica = static_cast<uint64_t>(negativan ? -kNajmanji : kNajveci);
         uint64_t apsolutna = 0;
         for (;;) {
             uint64_t osam = 0;
