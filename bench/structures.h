@@ -13,9 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
-#if __has_include(<boost/container/set.hpp>)
+#ifdef STRUKTURE_HAVE_BOOST
 #include <boost/container/set.hpp>
-#define STRUKTURE_HAVE_BOOST 1
 #endif
 #if __has_include(<absl/container/flat_hash_map.h>) && defined(STRUKTURE_HAVE_ABSL)
 #include <absl/container/flat_hash_map.h>

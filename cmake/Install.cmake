@@ -1,5 +1,5 @@
 # Installation, the CMake package, pkg-config files and the Debian package.
-# All destinations are relative to the prefix.
+# Destinations follow GNUInstallDirs: relative to the prefix unless set absolute.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -48,19 +48,27 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/strukture-config.cmake
               ${PROJECT_BINARY_DIR}/packaging/strukture-config-version.cmake
         DESTINATION ${STRUKTURE_CMAKE_DIR})
 
-# pkg-config files name the prefix that the installation goes to, which is
-# known only when it runs (cmake --install --prefix, or /usr for the package).
-install(CODE "
-  set(PROJECT_VERSION \"${PROJECT_VERSION}\")
-  set(CMAKE_INSTALL_INCLUDEDIR \"${CMAKE_INSTALL_INCLUDEDIR}\")
-  set(CMAKE_INSTALL_LIBDIR \"${CMAKE_INSTALL_LIBDIR}\")
-  set(STRUKTURE_PC_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
-  foreach(unit korvel velmor avl)
-    set(pc \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/pkgconfig/strukture-\${unit}.pc\")
-    message(STATUS \"Installing: \${pc}\")
-    configure_file(\"${PROJECT_SOURCE_DIR}/packaging/strukture-\${unit}.pc.in\" \"\${pc}\" @ONLY)
-  endforeach()
-")
+# pkg-config files. With a library folder relative to the prefix they find
+# the prefix from their own folder, so an installed tree can be moved; with
+# an absolute one they name the absolute folders.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  set(STRUKTURE_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+  set(STRUKTURE_PC_LIBDIR "${CMAKE_INSTALL_LIBDIR}")
+else()
+  file(RELATIVE_PATH up "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
+  set(STRUKTURE_PC_PREFIX "\${pcfiledir}/${up}")
+  set(STRUKTURE_PC_LIBDIR "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
+endif()
+if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+  set(STRUKTURE_PC_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}")
+else()
+  set(STRUKTURE_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+endif()
+foreach(unit korvel velmor avl)
+  set(pc ${PROJECT_BINARY_DIR}/packaging/strukture-${unit}.pc)
+  configure_file(packaging/strukture-${unit}.pc.in ${pc} @ONLY)
+  install(FILES ${pc} DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endforeach()
 
 set(CPACK_PACKAGE_NAME strukture)
 set(CPACK_PACKAGE_VENDOR "The strukture authors")

@@ -20,7 +20,9 @@ function(strukture_unit name)
 endfunction()
 
 # A program is the link of units only, done by the C driver, and is left at
-# <build>/<name>. Test builds of a program link the same units.
+# <build>/<name>. Test builds of a program link the same units. The objects
+# are added as sources: linking the object libraries would make CMake add the
+# C++ runtime to the link, which the units do not need.
 function(strukture_program name)
   add_executable(${name})
   foreach(unit IN LISTS ARGN)

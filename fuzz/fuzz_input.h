@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 class InputFile {
@@ -39,4 +40,9 @@ private:
 };
 
 // The printers' output is not checked here; keep it off the terminal.
-inline void silence_stdout() { std::freopen("/dev/null", "w", stdout); }
+inline void silence_stdout()
+{
+    if (std::freopen("/dev/null", "w", stdout) == nullptr) {
+        std::abort();
+    }
+}

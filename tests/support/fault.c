@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 void *__real_malloc(size_t size);
+void *__real_calloc(size_t count, size_t size);
 void *__real_realloc(void *ptr, size_t size);
 void __real_free(void *ptr);
 
@@ -16,8 +17,6 @@ void fault_fail_at(uint64_t k)
     attempts = 0;
     fail_at = k;
 }
-
-uint64_t fault_allocations(void) { return attempts; }
 
 int64_t fault_outstanding(void) { return outstanding; }
 
@@ -33,6 +32,18 @@ void *__wrap_malloc(size_t size)
         return NULL;
     }
     void *p = __real_malloc(size);
+    if (p != NULL) {
+        ++outstanding;
+    }
+    return p;
+}
+
+void *__wrap_calloc(size_t count, size_t size)
+{
+    if (should_fail()) {
+        return NULL;
+    }
+    void *p = __real_calloc(count, size);
     if (p != NULL) {
         ++outstanding;
     }

@@ -1,9 +1,9 @@
 // Allocation fault injection for test executables.
 //
-// Test executables are linked with -Wl,--wrap=malloc,--wrap=realloc,--wrap=free,
-// so every allocation made by the code linked into them (the units under test
-// and the test code itself, not the C++ runtime or the C library) passes
-// through here. Allocations are counted from the last reset; the one chosen
+// Test executables are linked with -Wl,--wrap for malloc, calloc, realloc
+// and free, so every allocation made by the code linked into them (the units
+// under test and the test code itself, not the C++ runtime or the C library)
+// passes through here. Allocations are counted from the last reset; the one chosen
 // with fault_fail_at() returns null once.
 //
 // Test builds of the demo programs read FAULT_FAIL_AT=k from the environment
@@ -22,9 +22,6 @@ extern "C" {
 /* Restarts the allocation count and makes allocation number k (1-based,
  * counted from now) fail; 0 makes none fail. */
 void fault_fail_at(uint64_t k);
-
-/* Allocations attempted since the last reset, failed ones included. */
-uint64_t fault_allocations(void);
 
 /* Blocks obtained through malloc/realloc and not yet freed, since start-up. */
 int64_t fault_outstanding(void);
