@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix and builds a C consumer (pkg-config
 # and cc) and a C++ consumer (find_package and CMake) against it outside the
-# source tree; relinks tree_demo from the installed objects with cc; then
-# builds the Debian package, unpacks it and checks its programs, objects, man
-# pages and lintian's verdict.
-# Usage: tests/install/check_package.sh [build folder]   (default: build)
+# source tree, also after the installed tree has been moved; relinks tree_demo
+# from the installed objects with cc; checks the pkg-config files of an
+# absolute library folder; then builds the Debian package from a build
+# configured for /usr, unpacks it and checks its programs, objects, man pages
+# and lintian's verdict.
+# Usage: tests/install/check_package.sh [build folder [package build folder]]
+# (default: build for both; the package build is configured with
+# -DCMAKE_INSTALL_PREFIX=/usr, as .ci/run does with Debian's build flags)
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$source_dir/build}" && pwd)
+package_build=$(cd "${2:-$build}" && pwd)
 here=$source_dir/tests/install
 data=$source_dir/tests/data
 work=$(mktemp -d)
@@ -55,12 +60,29 @@ installed_layout() {
     done
 }
 
+# The pkg-config answers name the include folder and the objects of the tree
+# installed at $1 (compared as resolved paths).
 pkg_config_paths() {
-    local flags libs
-    flags=$(PKG_CONFIG_PATH=$prefix/lib/pkgconfig pkg-config --cflags strukture-korvel | sed 's/ *$//')
-    libs=$(PKG_CONFIG_PATH=$prefix/lib/pkgconfig pkg-config --libs strukture-velmor | sed 's/ *$//')
-    [ "$flags" = "-I$prefix/include" ] || { echo "cflags: $flags"; return 1; }
-    [ "$libs" = "$prefix/lib/strukture/velmor.o $prefix/lib/strukture/red.o" ] || { echo "libs: $libs"; return 1; }
+    local root flags libs
+    root=$(realpath "$1")
+    flags=$(PKG_CONFIG_PATH=$1/lib/pkgconfig pkg-config --cflags strukture-korvel | sed 's/ *$//')
+    libs=$(PKG_CONFIG_PATH=$1/lib/pkgconfig pkg-config --libs strukture-velmor | sed 's/ *$//')
+    [[ $flags == -I* && $(realpath "${flags#-I}") == "$root/include" ]] || { echo "cflags: $flags"; return 1; }
+    read -r velmor red <<<"$libs"
+    [[ $(realpath "$velmor") == "$root/lib/strukture/velmor.o" && $(realpath "$red") == "$root/lib/strukture/red.o" ]] ||
+        { echo "libs: $libs"; return 1; }
+}
+
+# With an absolute library folder the .pc files name absolute folders.
+absolute_libdir_pc() {
+    local dir=$work/absolute
+    cmake -S "$source_dir" -B "$dir" -G Ninja -DSTRUKTURE_TESTS=OFF -DSTRUKTURE_BENCH=OFF \
+        -DCMAKE_INSTALL_PREFIX=/opt/x -DCMAKE_INSTALL_LIBDIR=/srv/objects >/dev/null
+    local pc=$dir/packaging/strukture-velmor.pc
+    [ "$(PKG_CONFIG_PATH=$dir/packaging pkg-config --libs strukture-velmor | sed 's/ *$//')" = \
+        "/srv/objects/strukture/velmor.o /srv/objects/strukture/red.o" ] || { cat "$pc"; return 1; }
+    [ "$(PKG_CONFIG_PATH=$dir/packaging pkg-config --cflags strukture-velmor | sed 's/ *$//')" = "-I/opt/x/include" ] ||
+        { cat "$pc"; return 1; }
 }
 
 c_consumer() {
@@ -84,10 +106,9 @@ relinked_tree_demo() { # object folder
 }
 
 unpacked_consumer() {
-    local usr=$debroot/usr
+    local usr=$debroot/usr objects=$debroot/usr/$libdir/strukture
     cc -std=c11 -Wall -Werror -I"$usr/include" "$here/consumer.c" \
-        "$usr/lib/strukture/avl.o" "$usr/lib/strukture/korvel.o" "$usr/lib/strukture/velmor.o" \
-        "$usr/lib/strukture/red.o" -o "$work/deb_consumer"
+        "$objects/avl.o" "$objects/korvel.o" "$objects/velmor.o" "$objects/red.o" -o "$work/deb_consumer"
     same_output "$here/consumer.out" "$work" "$work/deb_consumer"
 }
 
@@ -100,7 +121,7 @@ stripped_programs_linkable_objects() {
         fi
     done
     for o in avl velmor red korvel tirpan; do
-        nm "$debroot/usr/lib/strukture/$o.o" | grep -q ' T ' || { echo "$o.o lost its symbols"; return 1; }
+        nm "$debroot/usr/$libdir/strukture/$o.o" | grep -q ' T ' || { echo "$o.o lost its symbols"; return 1; }
     done
 }
 
@@ -108,16 +129,25 @@ echo "== install into a temporary prefix"
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 check "installed layout" installed_layout "$prefix"
-check "pkg-config gives the include folder and the objects" pkg_config_paths
+check "pkg-config gives the include folder and the objects" pkg_config_paths "$prefix"
 check "C consumer through pkg-config and cc" c_consumer
 check "C++ consumer through find_package" cxx_consumer
 check "tree_demo relinked from installed objects with cc" relinked_tree_demo "$prefix/lib/strukture"
 for page in "$prefix"/share/man/man1/*.1.gz; do
     check "man -l $(basename "$page")" page_renders "$page"
 done
+echo "== the installed tree moved elsewhere"
+mv "$prefix" "$work/moved"
+prefix=$work/moved
+rm -rf "$work/cxx"
+check "pkg-config follows the moved tree" pkg_config_paths "$prefix"
+check "C consumer through pkg-config, moved tree" c_consumer
+check "C++ consumer through find_package, moved tree" cxx_consumer
+check "pkg-config files of an absolute library folder" absolute_libdir_pc
 
 echo "== Debian package"
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/deb" >/dev/null
+cpack --config "$package_build/CPackConfig.cmake" -G DEB -B "$work/deb" >/dev/null
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$package_build/CMakeCache.txt")
 deb=$(ls "$work"/deb/strukture_*.deb)
 echo "built $(basename "$deb")"
 dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
@@ -128,7 +158,8 @@ check "hm_demo from the package" same_output "$data/hm_demo.out" "$work" "$debro
 check "tree_demo from the package" same_output "$data/tree_demo.out" "$source_dir/examples" "$debroot/usr/bin/tree_demo"
 check "programs stripped, objects not" stripped_programs_linkable_objects
 check "C consumer linked against the unpacked objects" unpacked_consumer
-check "tree_demo relinked from the unpacked objects" relinked_tree_demo "$debroot/usr/lib/strukture"
+check "tree_demo relinked from the unpacked objects" relinked_tree_demo "$debroot/usr/$libdir/strukture"
+check "pkg-config files in the multiarch folder" test -f "$debroot/usr/$libdir/pkgconfig/strukture-velmor.pc"
 for page in "$debroot"/usr/share/man/man1/*.1.gz; do
     check "man -l $(basename "$page") from the package" page_renders "$page"
 done
@@ -138,6 +169,12 @@ lintian_report() {
 check "lintian reports no errors" lintian_report
 echo "lintian says:"
 cat "$work/last.log"
+cp "$work/last.log" "$work/lintian.log"
+# A package for the multiarch folder, built with Debian's hardening flags.
+no_layout_or_hardening_tags() {
+    ! grep -E 'pkg-config-unavailable-for-cross-compilation|hardening-no-' "$work/lintian.log"
+}
+check "lintian finds the multiarch layout and the hardening flags" no_layout_or_hardening_tags
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]
