@@ -1,5 +1,6 @@
 // avl_demo: builds an AVL tree from fixed keys, shows and validates it, looks
-// one key up, deletes another, and shows and validates the tree again.
+// one key up, deletes another, and shows and validates the tree again. A
+// failed write to standard output ends it with status 1.
 #include "avl.h"
 
 #include <cstdint>
@@ -13,6 +14,9 @@ constexpr int32_t kTrazeni = 25;
 constexpr int32_t kBrisani = 40;
 
 const char *ocena(bool ispravno) { return ispravno ? "OK" : "NE VALJA"; }
+
+// True when everything written to standard output has reached it.
+bool izlaz_zapisan() { return std::fflush(stdout) == 0 && std::ferror(stdout) == 0; }
 
 } // namespace
 
@@ -45,5 +49,5 @@ int main()
     std::printf("\nProvera (AVL+BST): %s\n", ocena(avl_proveri(koren)));
 
     avl_oslobodi(koren);
-    return 0;
+    return izlaz_zapisan() ? 0 : 1;
 }

@@ -1,10 +1,10 @@
 // Number-list loader: any file content loads, prints and releases cleanly,
-// and loads exactly the values that a plain character-by-character reading
-// of "%d" numbers finds, with the same result.
+// with the result of a plain character-by-character reading of "%d" numbers,
+// into the very tree that inserting those numbers from the root builds.
 #include "fuzz_input.h"
+#include "tree_shape.h"
 #include "velmor.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -37,22 +37,6 @@ int expected_values(const uint8_t *data, size_t size, std::vector<int32_t> &valu
     }
 }
 
-void collect_in_order(const CvorStabla *root, std::vector<int32_t> &into)
-{
-    std::vector<const CvorStabla *> stack;
-    for (const CvorStabla *n = root; n != nullptr || !stack.empty();) {
-        if (n != nullptr) {
-            stack.push_back(n);
-            n = n->levo;
-        } else {
-            n = stack.back();
-            stack.pop_back();
-            into.push_back(n->vrednost);
-            n = n->desno;
-        }
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -66,14 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const InputFile input(data, size);
     CvorStabla *root = nullptr;
     const int code = ucitaj_stablo_iz_datoteke(input.path(), &root);
-    std::vector<int32_t> expected;
-    const int expected_code = expected_values(data, size, expected);
-    std::vector<int32_t> loaded;
-    collect_in_order(root, loaded);
-    std::sort(expected.begin(), expected.end());
-    if (code != expected_code || loaded != expected) {
+    std::vector<int32_t> values;
+    const int expected_code = expected_values(data, size, values);
+    CvorStabla *expected = nullptr;
+    for (const int32_t v : values) {
+        dodaj_u_stablo(&expected, v);
+    }
+    if (code != expected_code || !same_tree(root, expected)) {
         std::abort();
     }
+    obrisi_stablo(expected);
     if (ispisi_stablo_po_sirini(root) != 0) {
         std::abort();
     }

@@ -1,5 +1,6 @@
 // hm_demo: fills a hash map with the squares of 0 to 49, reads key 13 back,
-// deletes it and confirms that it is gone.
+// deletes it and confirms that it is gone. Running out of memory, or a failed
+// write to standard output, ends it with status 1.
 #include "korvel.h"
 
 #include <cstdint>
@@ -19,6 +20,9 @@ int nema_memorije(HmMapa &mapa)
     hm_unisti(&mapa);
     return 1;
 }
+
+// True when everything written to standard output has reached it.
+bool izlaz_zapisan() { return std::fflush(stdout) == 0 && std::ferror(stdout) == 0; }
 
 } // namespace
 
@@ -44,5 +48,5 @@ int main()
     std::printf("%d postoji posle brisanja? %s\n", kTrazeni, hm_nadji(&mapa, kTrazeni, &vrednost) == 0 ? "da" : "ne");
 
     hm_unisti(&mapa);
-    return 0;
+    return izlaz_zapisan() ? 0 : 1;
 }

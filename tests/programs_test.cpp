@@ -157,6 +157,18 @@ TEST(TreeDemoFiles, NumberListThatIsAFolderIsAFailure)
     EXPECT_EQ(r.status, 255);
 }
 
+TEST(TreeDemoFiles, LevelLineHoldingANulByteIsAFailure)
+{
+    TempDir dir;
+    dir.write("ulaz.txt", "5 3 8 1 4");
+    dir.write("ulaz2.txt", std::string("[1, 2\0, 3]\n", 12));
+    RunOptions options;
+    options.cwd = dir.path();
+    const RunResult r = run_program(TREE_DEMO, options);
+    EXPECT_EQ(r.out, kInOrderBlock + kExampleList + "\n");
+    EXPECT_EQ(r.status, 255);
+}
+
 // Each allocation of the example run fails in turn: the run stops with 255
 // at that point, what was printed before stays, and nothing is leaked.
 TEST(TreeDemoFaults, EveryFailedAllocationEndsTheRunCleanly)
@@ -212,5 +224,39 @@ TEST(TreeDemoDeep, SortedNumberListRunsOnA128KiBStack)
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, expected);
 }
+
+} // namespace
+
+namespace {
+
+// A write that fails, on a full disk or a closed standard output, fails the
+// run with the program's failure status and prints nothing anywhere.
+struct FailedWrite {
+    const char *name;
+    const char *program;
+    Stdout to;
+    int status;
+    friend void PrintTo(const FailedWrite &c, std::ostream *os) { *os << c.name; }
+};
+
+class FailedWrites : public ::testing::TestWithParam<FailedWrite> {};
+
+TEST_P(FailedWrites, FailTheRunSilently)
+{
+    const FailedWrite &c = GetParam();
+    RunOptions options;
+    options.stdout_to = c.to;
+    const RunResult r = run_tree_demo(c.program, "5 3 8 1 4\n", "[1, 2, 3, null, 4, 5]\n", options);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, FailedWrites,
+                         ::testing::Values(FailedWrite{"avl_demo_full", AVL_DEMO, Stdout::full_disk, 1},
+                                           FailedWrite{"tree_demo_full", TREE_DEMO, Stdout::full_disk, 255},
+                                           FailedWrite{"hm_demo_full", HM_DEMO, Stdout::full_disk, 1},
+                                           FailedWrite{"avl_demo_closed", AVL_DEMO, Stdout::closed, 1},
+                                           FailedWrite{"tree_demo_closed", TREE_DEMO, Stdout::closed, 255}),
+                         [](const auto &p) { return std::string(p.param.name); });
 
 } // namespace

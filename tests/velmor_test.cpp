@@ -3,37 +3,21 @@
 #include "fault.h"
 #include "process.h"
 #include "tree_model.h"
+#include "tree_shape.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-// "(value left right)", "." for an empty subtree; for small trees only.
-void describe(const CvorStabla *n, std::ostringstream &out)
-{
-    if (n == nullptr) {
-        out << '.';
-        return;
-    }
-    out << '(' << n->vrednost << ' ';
-    describe(n->levo, out);
-    out << ' ';
-    describe(n->desno, out);
-    out << ')';
-}
+using namespace std::string_view_literals;
 
-std::string shape(const CvorStabla *n)
-{
-    std::ostringstream out;
-    describe(n, out);
-    return out.str();
-}
 
 size_t open_descriptors()
 {
@@ -56,14 +40,16 @@ protected:
         EXPECT_EQ(fault_outstanding(), live_before) << "nodes leaked or freed twice";
         EXPECT_EQ(open_descriptors(), fds_before) << "a file was left open";
     }
-    int load_list(const std::string &contents)
+    int load_list(std::string_view contents, CvorStabla *&into)
     {
-        return ucitaj_stablo_iz_datoteke(dir.write("ulaz.txt", contents).c_str(), &root);
+        return ucitaj_stablo_iz_datoteke(dir.write("ulaz.txt", std::string(contents)).c_str(), &into);
     }
-    int load_levels(const std::string &contents)
+    int load_list(std::string_view contents) { return load_list(contents, root); }
+    int load_levels(std::string_view contents, CvorStabla *&into)
     {
-        return ucitaj_nesortirano_stablo(dir.write("ulaz2.txt", contents).c_str(), &root);
+        return ucitaj_nesortirano_stablo(dir.write("ulaz2.txt", std::string(contents)).c_str(), &into);
     }
+    int load_levels(std::string_view contents) { return load_levels(contents, root); }
     std::string breadth_first(int &code) const
     {
         return capture_stdout([&] { code = ispisi_stablo_po_sirini(root); });
@@ -83,9 +69,9 @@ TEST_F(Tree, InsertionFollowsTheOrderRule)
     for (const int32_t v : {3, 5, 4, 2, 1}) {
         ASSERT_EQ(dodaj_u_stablo(&root, v), 0);
     }
-    EXPECT_EQ(shape(root), "(3 (2 (1 . .) .) (5 (4 . .) .))");
+    EXPECT_EQ(tree_shape(root), "(3 (2 (1 . .) .) (5 (4 . .) .))");
     EXPECT_EQ(in_order(), "1\n2\n3\n4\n5\n");
-    EXPECT_EQ(shape(root), "(3 (2 (1 . .) .) (5 (4 . .) .))") << "printing must restore every link";
+    EXPECT_EQ(tree_shape(root), "(3 (2 (1 . .) .) (5 (4 . .) .))") << "printing must restore every link";
 }
 
 TEST_F(Tree, EqualValueGoesLeftAndIsListedTwice)
@@ -93,7 +79,7 @@ TEST_F(Tree, EqualValueGoesLeftAndIsListedTwice)
     for (const int32_t v : {3, 5, 3}) {
         ASSERT_EQ(dodaj_u_stablo(&root, v), 0);
     }
-    EXPECT_EQ(shape(root), "(3 (3 . .) (5 . .))");
+    EXPECT_EQ(tree_shape(root), "(3 (3 . .) (5 . .))");
     EXPECT_EQ(in_order(), "3\n3\n5\n");
 }
 
@@ -114,7 +100,7 @@ TEST_F(Tree, FailedNodeAllocationLeavesTheTreeUnchanged)
     ASSERT_EQ(dodaj_u_stablo(&root, 1), 0);
     fault_fail_at(1);
     EXPECT_EQ(dodaj_u_stablo(&root, 2), 1);
-    EXPECT_EQ(shape(root), "(1 . .)");
+    EXPECT_EQ(tree_shape(root), "(1 . .)");
     fault_fail_at(1);
     EXPECT_EQ(novi_cvor_stabla(2), nullptr);
     CvorStabla *empty = nullptr;
@@ -125,7 +111,7 @@ TEST_F(Tree, FailedNodeAllocationLeavesTheTreeUnchanged)
 
 struct LoadCase {
     const char *name;
-    const char *contents;
+    std::string_view contents;
     int code;
     const char *shape;
     friend void PrintTo(const LoadCase &c, std::ostream *os) { *os << c.name; }
@@ -138,7 +124,7 @@ class NumberList : public Tree, public ::testing::WithParamInterface<LoadCase> {
 TEST_P(NumberList, LoadsLikeScanfUpToTheFirstNonNumber)
 {
     EXPECT_EQ(load_list(GetParam().contents), GetParam().code);
-    EXPECT_EQ(shape(root), GetParam().shape);
+    EXPECT_EQ(tree_shape(root), GetParam().shape);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"no_separator_needed", "1-2+3", 0, "(1 (-2 . .) (3 . .))"},
                       LoadCase{"leading_zeros", "007 -0", 0, "(7 (0 . .) .)"},
                       LoadCase{"digits_then_text", "12abc 5", 0, "(12 . .)"},
+                      LoadCase{"nul_ends_the_numbers", "5 3\0 8"sv, 0, "(5 (3 . .) .)"},
                       LoadCase{"sign_without_digits", "- 5", 0, "."},
                       LoadCase{"trailing_sign", "5 +", 0, "(5 . .)"},
                       LoadCase{"equal_values", "4 4", 0, "(4 (4 . .) .)"},
@@ -190,7 +177,7 @@ TEST_F(Tree, NumberListExtendsTheTreeAlreadyThere)
 {
     ASSERT_EQ(dodaj_u_stablo(&root, 6), 0);
     EXPECT_EQ(load_list("2 9"), 0);
-    EXPECT_EQ(shape(root), "(6 (2 . .) (9 . .))");
+    EXPECT_EQ(tree_shape(root), "(6 (2 . .) (9 . .))");
 }
 
 TEST_F(Tree, NumberListMissingOrUnreadableFileReturns2)
@@ -200,7 +187,7 @@ TEST_F(Tree, NumberListMissingOrUnreadableFileReturns2)
     EXPECT_EQ(ucitaj_stablo_iz_datoteke((dir.path() / "absent.txt").c_str(), &root), 2);
     EXPECT_EQ(ucitaj_stablo_iz_datoteke(dir.path().c_str(), &root), 2) << "a folder cannot be read";
     EXPECT_EQ(root, before);
-    EXPECT_EQ(shape(root), "(6 . .)");
+    EXPECT_EQ(tree_shape(root), "(6 . .)");
 }
 
 TEST_F(Tree, NumberListKeepsValuesBeforeAFailedAllocation)
@@ -220,12 +207,106 @@ TEST_F(Tree, NumberListKeepsValuesBeforeAFailedAllocation)
     }
 }
 
+// Number lists in the orders that make a plain search tree deep, and others.
+std::string as_list(const std::vector<int32_t> &values)
+{
+    std::string text;
+    for (const int32_t v : values) {
+        text += std::to_string(v) + (v % 7 == 0 ? "\n" : " ");
+    }
+    return text;
+}
+
+struct ListOrder {
+    const char *name;
+    std::vector<int32_t> values;
+};
+
+std::vector<ListOrder> list_orders(int32_t n)
+{
+    std::mt19937 rng(42);
+    std::vector<ListOrder> orders;
+    auto add = [&](const char *name, auto value_at) {
+        std::vector<int32_t> values;
+        for (int32_t i = 0; i < n; ++i) {
+            values.push_back(value_at(i));
+        }
+        orders.push_back({name, values});
+    };
+    add("random", [&](int32_t) { return static_cast<int32_t>(rng()); });
+    add("ascending", [](int32_t i) { return i; });
+    add("descending", [](int32_t i) { return -i; });
+    add("all_equal", [](int32_t) { return 5; });
+    add("many_equal", [&](int32_t) { return static_cast<int32_t>(rng() % 4); });
+    add("sorted_twice", [n](int32_t i) { return i % (n / 2); });
+    add("sorted_runs", [](int32_t i) { return i % 100 + (i / 100) % 3; });
+    add("zigzag", [](int32_t i) { return i % 2 == 0 ? i : -i; });
+    add("range_limits", [](int32_t i) { return i % 2 == 0 ? INT32_MAX - i : INT32_MIN + i; });
+    std::vector<int32_t> nearly(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        nearly[static_cast<size_t>(i)] = i;
+    }
+    for (size_t i = 0; i + 1 < nearly.size(); i += 1 + rng() % 150) {
+        std::swap(nearly[i], nearly[i + 1]);
+    }
+    orders.push_back({"nearly_sorted", nearly});
+    return orders;
+}
+
+CvorStabla *insert_each(CvorStabla *root, const std::vector<int32_t> &values)
+{
+    for (const int32_t v : values) {
+        EXPECT_EQ(dodaj_u_stablo(&root, v), 0);
+    }
+    return root;
+}
+
+TEST_F(Tree, NumberListBuildsTheTreeThatInsertionFromTheRootBuilds)
+{
+    for (const ListOrder &order : list_orders(3000)) {
+        ASSERT_EQ(load_list(as_list(order.values)), 0) << order.name;
+        CvorStabla *expected = insert_each(nullptr, order.values);
+        EXPECT_TRUE(same_tree(root, expected)) << order.name;
+        obrisi_stablo(expected);
+        obrisi_stablo(root);
+        root = nullptr;
+    }
+}
+
+TEST_F(Tree, NumberListExtendsAnyTreeAsInsertionFromTheRootWould)
+{
+    // Search trees made by insertion, and level-order trees whose values are
+    // not in search order, so no node's value bounds what lies below it.
+    const std::vector<int32_t> inserted = {500, 100, 900, 300, 700, 200, 800};
+    const char *const level_lines[] = {"[50, 90, 10, 5, 95, null, 1, null, 60]", "[0, null, -10, null, 10, 20]",
+                                       "[7, 7, 7, null, 7, 7]"};
+    for (const ListOrder &order : list_orders(2000)) {
+        const std::string list = as_list(order.values);
+        ASSERT_EQ(load_list(as_list(inserted)), 0);
+        ASSERT_EQ(load_list(list), 0);
+        CvorStabla *expected = insert_each(insert_each(nullptr, inserted), order.values);
+        EXPECT_TRUE(same_tree(root, expected)) << order.name << " after insertions";
+        obrisi_stablo(expected);
+        for (const char *line : level_lines) {
+            CvorStabla *base = nullptr;
+            ASSERT_EQ(load_levels(line), 0);
+            ASSERT_EQ(load_levels(line, base), 0);
+            ASSERT_EQ(load_list(list), 0);
+            expected = insert_each(base, order.values);
+            EXPECT_TRUE(same_tree(root, expected)) << order.name << " after " << line;
+            obrisi_stablo(expected);
+        }
+        obrisi_stablo(root);
+        root = nullptr;
+    }
+}
+
 class LevelOrder : public Tree, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(LevelOrder, BuildsTheDescribedShape)
 {
     EXPECT_EQ(load_levels(GetParam().contents), GetParam().code);
-    EXPECT_EQ(shape(root), GetParam().shape);
+    EXPECT_EQ(tree_shape(root), GetParam().shape);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -253,7 +334,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"digits_then_text", "[1, 2, 3x]", 2, "."},
                       LoadCase{"root_above_range", "[2147483648]", 2, "."},
                       LoadCase{"child_below_range", "[1, -2147483649]", 2, "."},
-                      LoadCase{"child_far_above_range", "[1, 2, 99999999999999999999]", 2, "."}),
+                      LoadCase{"child_far_above_range", "[1, 2, 99999999999999999999]", 2, "."},
+                      LoadCase{"nul_inside_the_line", "[1, 2\0, 3]\n"sv, 2, "."},
+                      LoadCase{"nul_after_the_needed_tokens", "[1, null, null]\0\n"sv, 2, "."},
+                      LoadCase{"nul_after_the_line_end", "[1]\n\0"sv, 0, "(1 . .)"}),
     case_name);
 
 TEST_F(LevelOrder, MissingEmptyOrUnreadableFileKeepsThePreviousTree)
@@ -264,7 +348,7 @@ TEST_F(LevelOrder, MissingEmptyOrUnreadableFileKeepsThePreviousTree)
     EXPECT_EQ(load_levels(""), 2);
     EXPECT_EQ(ucitaj_nesortirano_stablo(dir.path().c_str(), &root), 2);
     EXPECT_EQ(root, before);
-    EXPECT_EQ(shape(root), "(6 . .)");
+    EXPECT_EQ(tree_shape(root), "(6 . .)");
 }
 
 TEST_F(LevelOrder, AReadLineReplacesThePreviousTreeWhateverFollows)
@@ -332,7 +416,7 @@ TEST_F(LevelOrder, EveryFailedAllocationReportsOneAndReleasesEverything)
         ASSERT_EQ(code, 1) << k;
         if (root == previous) {
             ++untouched;
-            EXPECT_EQ(shape(root), "(-1 . .)");
+            EXPECT_EQ(tree_shape(root), "(-1 . .)");
         } else {
             EXPECT_EQ(root, nullptr) << k;
         }

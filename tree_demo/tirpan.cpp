@@ -1,7 +1,8 @@
 // tree_demo: lists a small fixed search tree in order, then loads "ulaz.txt"
 // (a list of numbers) and "ulaz2.txt" (a level-order line) from the working
-// directory and prints each tree breadth-first. Any failure releases the
-// current tree and ends the run with -1, printing nothing more.
+// directory and prints each tree breadth-first. Any failure, a failed write to
+// standard output included, releases the current tree and ends the run with
+// -1, printing nothing more.
 #include "velmor.h"
 
 #include <cstdint>
@@ -18,6 +19,9 @@ int neuspeh(CvorStabla *koren)
     obrisi_stablo(koren);
     return -1;
 }
+
+// True when everything written to standard output has reached it.
+bool izlaz_zapisan() { return std::fflush(stdout) == 0 && std::ferror(stdout) == 0; }
 
 } // namespace
 
@@ -46,5 +50,5 @@ int main()
     }
     std::putchar('\n');
     obrisi_stablo(koren);
-    return 0;
+    return izlaz_zapisan() ? 0 : -1;
 }

@@ -6,6 +6,7 @@
 // extra memory.
 #include "velmor.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -188,11 +189,80 @@ char *sledeci_token(char *&p)
     return token;
 }
 
-enum class Linija { procitana, prazna, nema_memorije };
+// Where the previous insertion of a number list went: the deepest nodes of
+// its path, each with the interval (donja, gornja] of the values whose path
+// from the root passes through that node. A step to the right raises the
+// lower bound to the node's value, a step to the left lowers the upper bound
+// to it, and neither is ever loosened, so the intervals stay exact in a tree
+// that is not in search order. A value that lies in a kept interval follows
+// the same path down to that node, so its walk starts there: sorted and
+// nearly sorted lists insert in a few steps each, not the whole chain.
+class Prst {
+public:
+    // Links the node where inserting it from the root would, walking down
+    // from the deepest kept node whose interval holds its value.
+    void dodaj(CvorStabla *&koren, CvorStabla *novi)
+    {
+        const int64_t v = novi->vrednost;
+        while (broj_ > 0 && !(v > vrh().donja && v <= vrh().gornja)) {
+            --broj_;
+        }
+        if (broj_ == 0) {
+            if (koren == nullptr) {
+                koren = novi;
+                zapamti(novi, kNajmanji - 1, kNajveci);
+                return;
+            }
+            zapamti(koren, kNajmanji - 1, kNajveci);
+        }
+        for (;;) {
+            const Korak gde = vrh();
+            const bool desno = v > gde.cvor->vrednost;
+            CvorStabla *&veza = desno ? gde.cvor->desno : gde.cvor->levo;
+            const int64_t donja = desno ? std::max(gde.donja, int64_t{gde.cvor->vrednost}) : gde.donja;
+            const int64_t gornja = desno ? gde.gornja : std::min(gde.gornja, int64_t{gde.cvor->vrednost});
+            if (veza == nullptr) {
+                veza = novi;
+            }
+            zapamti(veza, donja, gornja);
+            if (veza == novi) {
+                return;
+            }
+        }
+    }
+
+private:
+    struct Korak {
+        CvorStabla *cvor;
+        int64_t donja;
+        int64_t gornja;
+    };
+    static constexpr size_t kDubina = 64;
+
+    const Korak &vrh() const { return put_[(pocetak_ + broj_ - 1) % kDubina]; }
+
+    // Keeps the step as the deepest one, forgetting the shallowest when full.
+    void zapamti(CvorStabla *cvor, int64_t donja, int64_t gornja)
+    {
+        if (broj_ == kDubina) {
+            pocetak_ = (pocetak_ + 1) % kDubina;
+            --broj_;
+        }
+        put_[(pocetak_ + broj_) % kDubina] = Korak{cvor, donja, gornja};
+        ++broj_;
+    }
+
+    Korak put_[kDubina];
+    size_t pocetak_ = 0;
+    size_t broj_ = 0;
+};
+
+enum class Linija { procitana, sa_nulom, prazna, nema_memorije };
 
 // Reads the first line, line end included, into a malloc'd NUL-terminated
 // buffer that grows as needed. Nothing after the line end is taken. An empty
-// file and a read error both count as no line; nothing stays allocated then.
+// file and a read error both count as no line, and a line holding a NUL byte
+// cannot be split into tokens; nothing stays allocated in those cases.
 Linija procitaj_prvu_liniju(std::FILE *f, char *&linija)
 {
     size_t kapacitet = 256;
@@ -219,6 +289,10 @@ Linija procitaj_prvu_liniju(std::FILE *f, char *&linija)
     if (duzina == 0 || std::ferror(f) != 0) {
         std::free(bafer);
         return Linija::prazna;
+    }
+    if (std::memchr(bafer, '\0', duzina) != nullptr) {
+        std::free(bafer);
+        return Linija::sa_nulom;
     }
     bafer[duzina] = '\0';
     linija = bafer;
@@ -384,6 +458,7 @@ int ucitaj_stablo_iz_datoteke(const char *putanja, CvorStabla **koren)
         return 2;
     }
     Citac citac(f);
+    Prst prst;
     int rezultat = 0;
     int32_t vrednost = 0;
     for (;;) {
@@ -392,10 +467,12 @@ int ucitaj_stablo_iz_datoteke(const char *putanja, CvorStabla **koren)
             rezultat = broj == Citac::Broj::van_opsega || citac.greska() ? 2 : 0;
             break;
         }
-        if (dodaj_u_stablo(koren, vrednost) != 0) {
+        CvorStabla *novi = novi_cvor_stabla(vrednost);
+        if (novi == nullptr) {
             rezultat = 1;
             break;
         }
+        prst.dodaj(*koren, novi);
     }
     std::fclose(f);
     return rezultat;
@@ -432,11 +509,14 @@ int ucitaj_nesortirano_stablo(const char *putanja, CvorStabla **koren)
     char *linija = nullptr;
     const Linija procitana = procitaj_prvu_liniju(f, linija);
     std::fclose(f);
-    if (procitana != Linija::procitana) {
+    if (procitana == Linija::prazna || procitana == Linija::nema_memorije) {
         return procitana == Linija::nema_memorije ? 1 : 2;
     }
     obrisi_stablo(*koren);
     *koren = nullptr;
+    if (procitana == Linija::sa_nulom) {
+        return 2;
+    }
     const int rezultat = izgradi_po_nivoima(linija, *koren);
     std::free(linija);
     if (rezultat != 0) {

@@ -39,7 +39,13 @@ RunResult run_program(const std::filesystem::path &program, const RunOptions &op
         throw std::runtime_error("fork failed");
     }
     if (pid == 0) {
-        ::dup2(out_pipe[1], STDOUT_FILENO);
+        if (options.stdout_to == Stdout::captured) {
+            ::dup2(out_pipe[1], STDOUT_FILENO);
+        } else if (options.stdout_to == Stdout::full_disk) {
+            ::dup2(::open("/dev/full", O_WRONLY), STDOUT_FILENO);
+        } else {
+            ::close(STDOUT_FILENO);
+        }
         ::dup2(err_pipe[1], STDERR_FILENO);
         ::close(out_pipe[0]);
         ::close(out_pipe[1]);

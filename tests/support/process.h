@@ -12,10 +12,13 @@ struct RunResult {
     int status = -1;  // exit status, or 128 + signal number
 };
 
+enum class Stdout { captured, full_disk, closed };
+
 struct RunOptions {
     std::filesystem::path cwd;                            // empty: the current folder
     std::vector<std::pair<std::string, std::string>> env; // added to the environment
     long stack_limit_bytes = 0;                           // 0: inherited
+    Stdout stdout_to = Stdout::captured;                  // or /dev/full, or closed
 };
 
 RunResult run_program(const std::filesystem::path &program, const RunOptions &options = {});
