@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -177,6 +178,47 @@ void number_list_from_memory(benchmark::State &state)
     per_op(state, n);
 }
 
+// A number list in one of the chain orders: the loader, the same values
+// inserted from memory into std::multiset, and into the search tree from the
+// root (quadratic in n for these orders).
+void chain_loader(benchmark::State &state, const std::string &order)
+{
+    const auto n = static_cast<size_t>(state.range(0));
+    const std::string path = temp_path(order + ".txt");
+    write_text(path, number_list(chain_order(order, n)));
+    for (auto _ : state) {
+        CvorStabla *root = nullptr;
+        ucitaj_stablo_iz_datoteke(path.c_str(), &root);
+        release_untimed(state, root);
+    }
+    std::remove(path.c_str());
+    per_op(state, n);
+}
+
+void chain_multiset(benchmark::State &state, const std::string &order)
+{
+    const auto n = static_cast<size_t>(state.range(0));
+    const std::vector<int32_t> values = chain_order(order, n);
+    for (auto _ : state) {
+        auto set = std::make_unique<std::multiset<int32_t>>(values.begin(), values.end());
+        state.PauseTiming();
+        set.reset();
+        fresh_heap();
+        state.ResumeTiming();
+    }
+    per_op(state, n);
+}
+
+void chain_from_root(benchmark::State &state, const std::string &order)
+{
+    const auto n = static_cast<size_t>(state.range(0));
+    const std::vector<int32_t> values = chain_order(order, n);
+    for (auto _ : state) {
+        release_untimed(state, insert_from_memory(values));
+    }
+    per_op(state, n);
+}
+
 template <bool Ours> void level_order(benchmark::State &state)
 {
     const auto n = static_cast<size_t>(state.range(0));
@@ -196,6 +238,13 @@ template <bool Ours> void level_order(benchmark::State &state)
 }
 
 void sizes(benchmark::internal::Benchmark *b) { b->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond); }
+void decades(benchmark::internal::Benchmark *b, int64_t largest)
+{
+    for (int64_t n = 1000; n <= largest; n *= 10) {
+        b->Arg(n);
+    }
+    b->Unit(benchmark::kMillisecond);
+}
 
 template <typename S> void register_set(const std::string &name)
 {
@@ -233,6 +282,12 @@ int main(int argc, char **argv)
     sizes(benchmark::RegisterBenchmark("load_list/velmor_from_memory", number_list_from_memory));
     sizes(benchmark::RegisterBenchmark("load_levels/velmor_loader", level_order<true>));
     sizes(benchmark::RegisterBenchmark("load_levels/plain_cpp", level_order<false>));
+    for (const std::string &order : kChainOrders) {
+        const std::string workload = "load_" + order + "/";
+        decades(benchmark::RegisterBenchmark((workload + "velmor_loader").c_str(), chain_loader, order), 1000000);
+        decades(benchmark::RegisterBenchmark((workload + "std_multiset").c_str(), chain_multiset, order), 1000000);
+        decades(benchmark::RegisterBenchmark((workload + "velmor_from_root").c_str(), chain_from_root, order), 10000);
+    }
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

@@ -45,6 +45,34 @@ inline Keys make_keys(size_t n, uint32_t seed = 20261222)
     return keys;
 }
 
+// The orders in which a plain search tree grows into a chain (or nearly):
+// each ends up as deep as it is long, or half as deep.
+inline const std::vector<std::string> kChainOrders = {"ascending", "descending", "all_equal", "sorted_twice",
+                                                      "nearly_sorted"};
+
+inline std::vector<int32_t> chain_order(const std::string &order, size_t n)
+{
+    std::vector<int32_t> values(n);
+    for (size_t i = 0; i < n; ++i) {
+        const auto v = static_cast<int32_t>(i);
+        values[i] = order == "descending"     ? -v
+                    : order == "all_equal"    ? 7
+                    : order == "sorted_twice" ? static_cast<int32_t>(i % (n / 2))
+                                              : v;
+    }
+    if (order == "nearly_sorted") {
+        // 1% of the neighbours swapped.
+        std::mt19937 rng(11);
+        for (size_t i = 0; i + 1 < n; ++i) {
+            if (rng() % 100 == 0) {
+                std::swap(values[i], values[i + 1]);
+                ++i;
+            }
+        }
+    }
+    return values;
+}
+
 inline std::string number_list(const std::vector<int32_t> &values)
 {
     std::string text;

@@ -204,30 +204,45 @@ public:
     void dodaj(CvorStabla *&koren, CvorStabla *novi)
     {
         const int64_t v = novi->vrednost;
-        while (broj_ > 0 && !(v > vrh().donja && v <= vrh().gornja)) {
-            --broj_;
+        // The intervals shrink down the path, so the kept steps that hold v
+        // are the shallowest ones up to some depth: search for where they end.
+        size_t od = najplica_;
+        for (size_t do_ = dubina_; od < do_;) {
+            const size_t sredina = od + (do_ - od) / 2;
+            if (drzi(korak(sredina), v)) {
+                od = sredina + 1;
+            } else {
+                do_ = sredina;
+            }
         }
-        if (broj_ == 0) {
+        dubina_ = od;
+        if (dubina_ == najplica_) {
+            dubina_ = najplica_ = 0;
             if (koren == nullptr) {
                 koren = novi;
-                zapamti(novi, kNajmanji - 1, kNajveci);
+                zapamti(Korak{novi, kNajmanji - 1, kNajveci});
                 return;
             }
-            zapamti(koren, kNajmanji - 1, kNajveci);
+            zapamti(Korak{koren, kNajmanji - 1, kNajveci});
         }
+        Korak k = korak(dubina_ - 1);
         for (;;) {
-            const Korak gde = vrh();
-            const bool desno = v > gde.cvor->vrednost;
-            CvorStabla *&veza = desno ? gde.cvor->desno : gde.cvor->levo;
-            const int64_t donja = desno ? std::max(gde.donja, int64_t{gde.cvor->vrednost}) : gde.donja;
-            const int64_t gornja = desno ? gde.gornja : std::min(gde.gornja, int64_t{gde.cvor->vrednost});
+            const int64_t u = k.cvor->vrednost;
+            const bool desno = v > u;
+            CvorStabla *&veza = desno ? k.cvor->desno : k.cvor->levo;
+            k.donja = desno ? std::max(k.donja, u) : k.donja;
+            k.gornja = desno ? k.gornja : std::min(k.gornja, u);
             if (veza == nullptr) {
                 veza = novi;
+                zapamti(Korak{novi, k.donja, k.gornja});
+                break;
             }
-            zapamti(veza, donja, gornja);
-            if (veza == novi) {
-                return;
-            }
+            k.cvor = veza;
+            zapamti(k);
+        }
+        // Only the deepest kDubina steps are kept; the slots wrap around.
+        if (dubina_ - najplica_ > kDubina) {
+            najplica_ = dubina_ - kDubina;
         }
     }
 
@@ -239,22 +254,13 @@ private:
     };
     static constexpr size_t kDubina = 64;
 
-    const Korak &vrh() const { return put_[(pocetak_ + broj_ - 1) % kDubina]; }
-
-    // Keeps the step as the deepest one, forgetting the shallowest when full.
-    void zapamti(CvorStabla *cvor, int64_t donja, int64_t gornja)
-    {
-        if (broj_ == kDubina) {
-            pocetak_ = (pocetak_ + 1) % kDubina;
-            --broj_;
-        }
-        put_[(pocetak_ + broj_) % kDubina] = Korak{cvor, donja, gornja};
-        ++broj_;
-    }
+    Korak &korak(size_t dubina) { return put_[dubina % kDubina]; }
+    static bool drzi(const Korak &k, int64_t v) { return v > k.donja && v <= k.gornja; }
+    void zapamti(const Korak &k) { korak(dubina_++) = k; }
 
     Korak put_[kDubina];
-    size_t pocetak_ = 0;
-    size_t broj_ = 0;
+    size_t najplica_ = 0; // the steps kept are those at depths najplica_ to dubina_ - 1
+    size_t dubina_ = 0;
 };
 
 enum class Linija { procitana, sa_nulom, prazna, nema_memorije };
