@@ -74,7 +74,7 @@ AvlCvor *rebalansiraj(AvlCvor *n)
     return n;
 }
 
-__attribute__((noinline, cold)) AvlCvor *novi_list(int32_t kljuc, bool &ok)
+AvlCvor *novi_list(int32_t kljuc, bool &ok)
 {
     auto *novi = static_cast<AvlCvor *>(std::malloc(sizeof(AvlCvor)));
     if (novi == nullptr) {
@@ -131,7 +131,7 @@ AvlCvor *izvadi_min(AvlCvor *n, AvlCvor *&min)
 
 // Removes n itself. A node with two children keeps its record and takes the
 // key of its in-order successor, which is unlinked and released instead.
-__attribute__((noinline)) AvlCvor *izbaci_cvor(AvlCvor *n)
+AvlCvor *izbaci_cvor(AvlCvor *n)
 {
     if (n->levo == nullptr) {
         AvlCvor *desno = n->desno;

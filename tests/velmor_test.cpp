@@ -147,10 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"far_above_range", "5 99999999999999999999999", 2, "(5 . .)"}),
     case_name);
 
-TEST_F(Tree, NumberListReadsAcrossBlockBoundaries)
+TEST_F(Tree, NumberListReadsLongFilesOfEveryNumberLength)
 {
-    // Numbers of every length land on every offset of the reader's blocks,
-    // among long runs of white space and of leading zeros.
+    // Numbers of every length, far past any buffer of the stream, among long
+    // runs of white space and of leading zeros.
     std::string contents;
     std::vector<int64_t> values;
     for (int i = 0; i < 12000; ++i) {

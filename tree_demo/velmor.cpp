@@ -18,122 +18,55 @@ constexpr int64_t kNajmanji = INT32_MIN;
 constexpr int64_t kNajveci = INT32_MAX;
 
 constexpr bool je_razmak(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// White space as isspace() sees it in the C locale, for every byte value.
-constexpr struct TabelaRazmaka {
-    bool razmak[256];
-    constexpr TabelaRazmaka() : razmak{}
-    {
-        for (int c = 0; c < 256; ++c) {
-            razmak[c] = je_razmak(c);
-        }
-    }
-    constexpr bool operator[](char c) const { return razmak[static_cast<unsigned char>(c)]; }
-} kRazmak;
 constexpr bool je_cifra(int c) { return c >= '0' && c <= '9'; }
 
-// Reads the number list in blocks. Eight zero bytes follow the data in the
-// buffer: every scanning loop stops at the first of them, and eight bytes can
-// always be loaded at once.
-class Citac {
+// A decimal number built digit by digit, kept within the 32-bit range of its
+// sign.
+class Broj32 {
 public:
-    explicit Citac(std::FILE *f) : f_(f) { bafer_[0] = '\0'; }
+    explicit Broj32(bool negativan) : negativan_(negativan) {}
 
-    enum class Broj { procitan, nema, van_opsega };
-
-    // One number the way "%d" reads it: white space skipped, an optional
-    // sign, decimal digits. Stops before the first character that cannot
-    // continue it.
-    Broj sledeci(int32_t &vrednost)
+    // Appends one digit; false once the number has left the range.
+    bool dodaj_cifru(int cifra)
     {
-        for (;;) {
-            while (kRazmak[*p_]) {
-                ++p_;
-            }
-            if (p_ != kraj_ || !dopuni()) {
-                break;
-            }
-        }
-        const bool negativan = *p_ == '-';
-        if ((*p_ == '-' || *p_ == '+') && ++p_ == kraj_) {
-            dopuni();
-        }
-        if (!je_cifra(*p_)) {
-            return Broj::nema;
-        }
-        const auto granica = static_cast<uint64_t>(negativan ? -kNajmanji : kNajveci);
-        uint64_t apsolutna = 0;
-        for (;;) {
-            uint64_t osam = 0;
-            std::memcpy(&osam, p_, sizeof osam);
-            const uint64_t necifre = necifre_u(osam);
-            if (necifre == 0) {
-                apsolutna = apsolutna * 100000000 + vrednost_osam(osam);
-                p_ += 8;
-            } else {
-                // Fewer than eight digits are left; at most seven more cannot
-                // carry a value within the range out of 64 bits.
-                for (const char *kraj_cifara = p_ + __builtin_ctzll(necifre) / 8; p_ != kraj_cifara; ++p_) {
-                    apsolutna = apsolutna * 10 + static_cast<uint64_t>(*p_ - '0');
-                }
-            }
-            if (apsolutna > granica) {
-                return Broj::van_opsega;
-            }
-            if (necifre != 0 && (p_ != kraj_ || !dopuni())) {
-                break;
-            }
-        }
-        vrednost = static_cast<int32_t>(negativan ? 0 - apsolutna : apsolutna);
-        return Broj::procitan;
+        apsolutna_ = apsolutna_ * 10 + (cifra - '0');
+        return apsolutna_ <= (negativan_ ? -kNajmanji : kNajveci);
     }
-
-    bool greska() const { return greska_; }
+    int32_t vrednost() const { return static_cast<int32_t>(negativan_ ? -apsolutna_ : apsolutna_); }
 
 private:
-    static constexpr size_t kBlok = 16384;
-    static constexpr size_t kZastita = 8;
-
-    bool dopuni()
-    {
-        const size_t procitano = std::fread(bafer_, 1, kBlok, f_);
-        p_ = bafer_;
-        kraj_ = bafer_ + procitano;
-        std::memset(bafer_ + procitano, 0, kZastita);
-        if (procitano == 0) {
-            greska_ = std::ferror(f_) != 0;
-            return false;
-        }
-        return true;
-    }
-
-    // Nonzero in every byte that is not an ASCII digit (the first byte in the
-    // low bits). A byte of 0xFA or more carries into the next one, which can
-    // only blur bytes after a non-digit.
-    static constexpr uint64_t necifre_u(uint64_t osam)
-    {
-        return ((osam & 0xF0F0F0F0F0F0F0F0) | (((osam + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) ^
-               0x3333333333333333;
-    }
-
-    // The value of eight ASCII digits, combined in pairs, fours and eights.
-    static constexpr uint64_t vrednost_osam(uint64_t osam)
-    {
-        osam -= 0x3030303030303030;
-        osam = osam * 10 + (osam >> 8);
-        return (((osam & 0x000000FF000000FF) * (100 + (1000000ULL << 32))) +
-                (((osam >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32)))) >>
-               32;
-    }
-
-    std::FILE *f_;
-    char bafer_[kBlok + kZastita];
-    const char *p_ = bafer_;
-    const char *kraj_ = bafer_;
-    bool greska_ = false;
+    bool negativan_;
+    int64_t apsolutna_ = 0;
 };
 
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the eight-digit step reads the first digit from the low byte");
+enum class Broj { procitan, nema, van_opsega };
+
+// One number the way "%d" reads it: white space skipped, an optional sign,
+// decimal digits. The character after the digits stays in the stream. The
+// file is private to the loader, so its lock is not taken for every byte.
+Broj procitaj_broj(std::FILE *f, int32_t &vrednost)
+{
+    int c = getc_unlocked(f);
+    while (je_razmak(c)) {
+        c = getc_unlocked(f);
+    }
+    const bool negativan = c == '-';
+    if (c == '-' || c == '+') {
+        c = getc_unlocked(f);
+    }
+    if (!je_cifra(c)) {
+        return Broj::nema;
+    }
+    Broj32 broj(negativan);
+    for (; je_cifra(c); c = getc_unlocked(f)) {
+        if (!broj.dodaj_cifru(c)) {
+            return Broj::van_opsega;
+        }
+    }
+    ungetc(c, f);
+    vrednost = broj.vrednost();
+    return Broj::procitan;
+}
 
 // A token as strtol would take it in base 10, and nothing after it, within
 // the 32-bit range.
@@ -150,15 +83,13 @@ bool pretvori(const char *token, int32_t &vrednost)
     if (!je_cifra(*p)) {
         return false;
     }
-    const int64_t granica = negativan ? -kNajmanji : kNajveci;
-    int64_t apsolutna = 0;
+    Broj32 broj(negativan);
     for (; je_cifra(*p); ++p) {
-        apsolutna = apsolutna * 10 + (*p - '0');
-        if (apsolutna > granica) {
+        if (!broj.dodaj_cifru(*p)) {
             return false;
         }
     }
-    vrednost = static_cast<int32_t>(negativan ? -apsolutna : apsolutna);
+    vrednost = broj.vrednost();
     return *p == '\0';
 }
 
@@ -463,14 +394,13 @@ int ucitaj_stablo_iz_datoteke(const char *putanja, CvorStabla **koren)
     if (f == nullptr) {
         return 2;
     }
-    Citac citac(f);
     Prst prst;
     int rezultat = 0;
     int32_t vrednost = 0;
     for (;;) {
-        const Citac::Broj broj = citac.sledeci(vrednost);
-        if (broj != Citac::Broj::procitan) {
-            rezultat = broj == Citac::Broj::van_opsega || citac.greska() ? 2 : 0;
+        const Broj broj = procitaj_broj(f, vrednost);
+        if (broj != Broj::procitan) {
+            rezultat = broj == Broj::van_opsega || std::ferror(f) != 0 ? 2 : 0;
             break;
         }
         CvorStabla *novi = novi_cvor_stabla(vrednost);
