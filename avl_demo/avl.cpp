@@ -54,8 +54,27 @@ AvlCvor *rotiraj_levo(AvlCvor *x)
     return y;
 }
 
-// n's own height is current. A subtree two higher on one side is fixed by a
-// single rotation, or a double one when the heavy child leans the other way.
+/* n's own height is current. A subtree two higher on one side is fixed by a
+ * single rotation, or a double one when the heavy child leans the other way:
+ *
+ *   left-right: rotate l left, then n right
+ *         n              n              m
+ *        / \            / \           /   \
+ *       l   d          m   d         l     n
+ *      / \     =>     / \     =>    / \   / \
+ *     a   m          l   c         a   b c   d
+ *        / \        / \
+ *       b   c      a   b
+ *
+ *   right-left: rotate r right, then n left
+ *       n              n                m
+ *      / \            / \             /   \
+ *     a   r          a   m           n     r
+ *        / \    =>      / \    =>   / \   / \
+ *       m   d          b   r       a   b c   d
+ *      / \                / \
+ *     b   c              c   d
+ */
 AvlCvor *rebalansiraj(AvlCvor *n)
 {
     const int32_t b = balans(n);

@@ -17,6 +17,17 @@
  *
  * Nodes are allocated one by one with malloc and released with free. No
  * operation checks its input tree or prints anything except the printers.
+ *
+ * Callers may read every field of a node; only this unit writes them.
+ *
+ * Pointer stability: insertion moves no key between nodes, so every node
+ * pointer stays valid and keeps its key (rotations change only links and
+ * heights). Deletion releases one node record: the node holding the key when
+ * it has at most one child, otherwise that node's in-order successor, whose
+ * key the node then takes. So after avl_obrisi a pointer to the removed key's
+ * node, or to its successor's, may point at another key or at freed memory;
+ * pointers to every other node stay valid. Lookups and the printers change
+ * nothing.
  */
 #ifndef AVL_H
 #define AVL_H
@@ -35,18 +46,20 @@ typedef struct AvlCvor {
     int32_t visina;
 } AvlCvor;
 
-/* Inserts the key and rebalances. False when no node could be allocated; the
- * tree and *koren are then exactly as they were. */
+/* Inserts the key and rebalances; true on success. False when no node could
+ * be allocated: the tree and *koren are then exactly as they were. */
 bool avl_ubaci(AvlCvor **koren, int32_t kljuc);
 
-/* Removes the first node on the search path whose key equals kljuc and
- * rebalances. False when there is none; the tree is then unchanged. */
+/* Removes the first node on the search path whose key equals kljuc, releases
+ * one node record (see pointer stability above) and rebalances; true then.
+ * False when there is none: the tree is unchanged. */
 bool avl_obrisi(AvlCvor **koren, int32_t kljuc);
 
-/* The node holding kljuc, or null. */
+/* The first node on the search path holding kljuc, or null. */
 AvlCvor *avl_nadji(AvlCvor *koren, int32_t kljuc);
 
-/* Releases every node (post-order). The caller's root pointer is not reset. */
+/* Releases every node (post-order); null does nothing. The caller's root
+ * pointer is not reset and must not be used again. */
 void avl_oslobodi(AvlCvor *koren);
 
 /* One line in key order, each node as "key(h=height,f=balance)" followed by

@@ -75,8 +75,15 @@ bool treba_rasti(const HmMapa *m)
            static_cast<double>(m->broj_elemenata) / static_cast<double>(m->broj_korpi) > kNajvecaPopunjenost;
 }
 
-// Doubles the table. The new table is complete before anything else changes,
-// so a failure leaves the map exactly as it was.
+// Doubles the table. The new table, heads included, is complete before
+// anything else changes, so a failure leaves the map exactly as it was. Only
+// then are the new hash parameters drawn. The old buckets are emptied in
+// index order, each chain front to back, and every entry is relinked (not
+// copied) to the front of its new chain, so entries that meet in a new bucket
+// end up in the reverse of the order they were moved in:
+//
+//     old 0: h -> x -> y        new j: h -> z -> y -> x
+//     old 1: h -> z
 bool rasti(HmMapa *m)
 {
     const uint32_t stepen = m->stepen + 1;

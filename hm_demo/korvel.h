@@ -12,12 +12,18 @@
  * b = (r3 << 16) ^ r4. The program seeds rand; this unit never does.
  *
  * Before every insertion, a table holding more than 0.75 entries per bucket
- * doubles: the new table is allocated in full first, and only then are the
- * hash parameters drawn and the entries relinked, each to the front of its
- * new chain. A table of 2^31 buckets does not grow any further.
+ * doubles, with fresh hash parameters. A table of 2^31 buckets does not grow
+ * any further.
  *
  * The caller owns the HmMapa record; the unit owns the table, every head and
- * every entry, each allocated on its own with malloc. No operation prints.
+ * every entry, each allocated on its own with malloc. Callers may read the
+ * record's fields and the entries; only this unit writes them. No operation
+ * prints.
+ *
+ * Pointer stability: entries are relinked, never copied, so an entry keeps
+ * its address from the insertion that made it until the removal of its key
+ * or hm_unisti, across any number of growths. Only hm_obrisi and hm_unisti
+ * release entries.
  */
 #ifndef KORVEL_H
 #define KORVEL_H
@@ -50,9 +56,11 @@ typedef struct HmMapa {
  * Whatever m held before is overwritten, not released. */
 int hm_inicijalizuj(HmMapa *m, uint32_t stepen);
 
-/* Stores the value under the key, replacing an existing value. Returns 0; 1
- * when m or its table is missing, or memory runs out: a failed growth leaves
- * the map as it was, a failed entry leaves the map without the key. */
+/* Stores the value under the key, replacing an existing value, and returns 0.
+ * Returns 1 when m or its table is missing (nothing changes) or memory runs
+ * out: a growth that fails leaves the map exactly as it was; when the entry
+ * itself cannot be allocated the map is left without the key, and a growth
+ * that this call completed before stays. */
 int hm_ubaci(HmMapa *m, int32_t kljuc, int32_t vrednost);
 
 /* Copies the key's value to *vrednost and returns 0; returns 2 when the key

@@ -5,7 +5,8 @@
  * Invariants: pocetak is null exactly when kraj is null and the count is 0;
  * the cell at kraj has no successor. The queue owns its cells (one malloc
  * each) but never reads, owns or releases the tree nodes it refers to; a null
- * reference is queued like any other.
+ * reference is queued like any other. Callers may read the fields; only this
+ * unit writes them. Every operation takes a queue that is not null.
  */
 #ifndef RED_H
 #define RED_H
@@ -36,8 +37,9 @@ int inicijalizuj_red(Red *red);
  * queue is then unchanged). */
 int enqueue(Red *red, CvorStabla *cvor);
 
-/* Removes the oldest reference into *cvor and returns 0; returns 2 when the
- * queue is empty (*cvor is then left as it was). */
+/* Removes the oldest reference into *cvor, which must not be null, releases
+ * its cell and returns 0; returns 2 when the queue is empty (*cvor is then
+ * left as it was). */
 int dequeue(Red *red, CvorStabla **cvor);
 
 /* The number of queued references. */

@@ -340,7 +340,14 @@ CvorStabla *pronadji_cvor(CvorStabla *cvor, int32_t vrednost)
 
 // Morris traversal: the rightmost node of each left subtree is pointed back
 // at its in-order successor on the way down, and the link is cleared again
-// on the second visit.
+// on the second visit:
+//
+//       n            n           first visit of n: thread p -> n, go left
+//      / \          / \          ... l's subtree is printed ...
+//     l   r   =>   l   r         back at n through the thread: clear it,
+//      \            \            print n, go right
+//       p            p
+//                     `-> n
 void ispisi_stablo(CvorStabla *cvor)
 {
     while (cvor != nullptr) {

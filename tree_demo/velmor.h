@@ -5,13 +5,17 @@
  *
  * Order rule: a value greater than a node's goes right, a value less than or
  * equal to it goes left, so equal values are kept, always on the left. The
- * shape follows the insertion order and may degenerate into a chain: no
- * operation recurses, and none needs more than constant extra memory except
- * the breadth-first routines, whose queue holds one level of the tree.
+ * shape follows the insertion order and may degenerate into a chain, so no
+ * operation recurses. Extra memory is constant except in the breadth-first
+ * routines, whose queue holds up to one level of the tree, and in the
+ * level-order loader, which also holds its first line.
  *
  * A tree is held through a pointer to its root (null for the empty tree) and
- * owns its nodes, one malloc each. Only the printers write, to standard
- * output; nothing is printed on failure.
+ * owns its nodes, one malloc each. Callers may read the node fields; only
+ * this unit writes them. Nodes never move: only obrisi_stablo and the
+ * level-order loader (which releases the caller's previous tree) free them.
+ * Only the printers write, to standard output; nothing is printed on
+ * failure.
  */
 #ifndef VELMOR_H
 #define VELMOR_H
@@ -48,13 +52,17 @@ void ispisi_stablo(CvorStabla *cvor);
  * is not reset. */
 void obrisi_stablo(CvorStabla *cvor);
 
-/* Reads decimal integers (white space skipped, optional sign) from the file
- * at putanja and inserts each into *koren, extending the tree already there.
- * Reading stops, with result 0, at end of file or at the first text that does
- * not begin a number. Returns 1 when a node cannot be allocated, and 2 when
- * the file cannot be opened (tree untouched), cannot be read, or holds a
- * number outside the 32-bit range; on 1 and read or range failures the values
- * inserted before stay in the tree. */
+/* Reads decimal integers as "%d" does (white space skipped, optional sign)
+ * from the file at putanja and inserts each into *koren by the order rule,
+ * extending the tree already there; the tree is node for node the one that
+ * dodaj_u_stablo would build from them. Returns
+ *   0  at end of file or at the first text that does not begin a number (a NUL
+ *      byte included): every number before it is in the tree;
+ *   1  when a node cannot be allocated: the numbers before it are in the tree;
+ *   2  when the file cannot be opened: the tree is untouched;
+ *   2  when the file cannot be read, or holds a number outside the 32-bit
+ *      range: the numbers before it are in the tree.
+ * The file is closed in every case. */
 int ucitaj_stablo_iz_datoteke(const char *putanja, CvorStabla **koren);
 
 /* Prints the values breadth-first, each as "%d " (no newline). Returns 0, or
@@ -63,12 +71,18 @@ int ispisi_stablo_po_sirini(CvorStabla *koren);
 
 /* Builds a tree from the first line of the file at putanja: tokens split at
  * "[], \t\r\n", the root first, then the left and right child of each node in
- * the order the nodes were listed, "null" for a missing child. Returns 0 with
- * the tree (null for a first token "null") in *koren; 1 when memory runs out;
- * 2 when the file is missing, empty or unreadable, or the line has no token
- * or a token that is neither "null" nor a 32-bit decimal integer. Until the
- * whole line is read the caller's tree is untouched; then it is released, and
- * every later failure releases the partial tree and leaves *koren null. */
+ * the order the nodes were listed, "null" for a missing child; tokens left
+ * over once the tree is complete are ignored. Returns
+ *   0  with the tree in *koren: the empty tree for a first token "null", else
+ *      the nodes built before the tokens ran out or the tree was complete;
+ *   1  when memory runs out reading the line: the caller's tree is untouched;
+ *   1  when memory runs out building the tree: *koren is null;
+ *   2  when the file is missing, empty or unreadable: the caller's tree is
+ *      untouched;
+ *   2  when the line holds a NUL byte, no token, or a token that is neither
+ *      "null" nor a 32-bit decimal integer as strtol reads it: *koren is null.
+ * Once the line is read the caller's tree is released, whatever follows; the
+ * partial tree of a failure is released too. */
 int ucitaj_nesortirano_stablo(const char *putanja, CvorStabla **koren);
 
 #ifdef __cplusplus
