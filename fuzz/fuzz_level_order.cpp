@@ -1,9 +1,13 @@
-// Level-order loader: any file content either builds a tree or fails with a
-// null root, and the tree prints and releases cleanly.
+// Level-order loader: for any file content the loader returns the result of
+// a plain reading of the line to the same rules and builds the same tree,
+// which prints and releases cleanly.
 #include "fuzz_input.h"
+#include "level_order_model.h"
+#include "tree_shape.h"
 #include "velmor.h"
 
 #include <cstdlib>
+#include <string_view>
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
@@ -16,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const InputFile input(data, size);
     CvorStabla *root = nullptr;
     const int code = ucitaj_nesortirano_stablo(input.path(), &root);
-    if ((code != 0 && code != 2) || (code != 0 && root != nullptr)) {
+    const LevelOrderReading expected =
+        read_level_order(std::string_view(reinterpret_cast<const char *>(data), size));
+    if (code != expected.code || !same_tree(root, expected.root())) {
         std::abort();
     }
     if (ispisi_stablo_po_sirini(root) != 0) {

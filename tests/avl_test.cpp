@@ -14,25 +14,7 @@
 
 namespace {
 
-// "(key:height left right)", "." for an empty subtree.
-void describe(const AvlCvor *n, std::ostringstream &out)
-{
-    if (n == nullptr) {
-        out << '.';
-        return;
-    }
-    out << '(' << n->kljuc << ':' << n->visina << ' ';
-    describe(n->levo, out);
-    describe(n->desno, out);
-    out << ')';
-}
-
-std::string shape(const AvlCvor *n)
-{
-    std::ostringstream out;
-    describe(n, out);
-    return out.str();
-}
+std::string shape(const AvlCvor *n) { return avl_shape(n); }
 
 // Every node's address and fields, to show that a failed call touched nothing.
 void snapshot(const AvlCvor *n, std::vector<AvlCvor> &into, std::vector<const AvlCvor *> &where)
