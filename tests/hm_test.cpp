@@ -24,11 +24,6 @@ Chains chains(const HmMapa &m)
     return all;
 }
 
-uint32_t bucket(uint32_t a, uint32_t b, uint32_t bits, int32_t key)
-{
-    return (a * static_cast<uint32_t>(key) + b) >> (32 - bits);
-}
-
 struct Draws {
     uint32_t a;
     uint32_t b;

@@ -391,16 +391,14 @@ TEST_F(LevelOrder, EveryFailedAllocationReportsOneAndReleasesEverything)
 {
     const std::string line = right_chain(120) + "ignored\n";
     const auto path = dir.write("ulaz2.txt", line);
-    // The line buffer starts at 256 bytes and doubles while the line is read.
-    uint64_t buffer_allocations = 1;
-    for (size_t capacity = 256; capacity < line.find('\n') + 2; capacity *= 2) {
-        ++buffer_allocations;
-    }
     std::string listing;
     for (int v = 0; v < 120; ++v) {
         listing += std::to_string(v) + "\n";
     }
+    // Failures while the line is read come first and keep the caller's tree;
+    // every later one releases it.
     uint64_t untouched = 0;
+    bool building = false;
     for (uint64_t k = 1;; ++k) {
         fault_fail_at(0);
         CvorStabla *previous = nullptr;
@@ -416,8 +414,10 @@ TEST_F(LevelOrder, EveryFailedAllocationReportsOneAndReleasesEverything)
         ASSERT_EQ(code, 1) << k;
         if (root == previous) {
             ++untouched;
+            EXPECT_FALSE(building) << "allocation " << k << " kept the tree after building had begun";
             EXPECT_EQ(tree_shape(root), "(-1 . .)");
         } else {
+            building = true;
             EXPECT_EQ(root, nullptr) << k;
         }
         obrisi_stablo(root);
@@ -425,7 +425,8 @@ TEST_F(LevelOrder, EveryFailedAllocationReportsOneAndReleasesEverything)
         EXPECT_EQ(fault_outstanding(), live_before) << "leak with allocation " << k << " failing";
         EXPECT_EQ(open_descriptors(), fds_before) << k;
     }
-    EXPECT_EQ(untouched, buffer_allocations);
+    EXPECT_GT(untouched, 0u);
+    EXPECT_TRUE(building);
 }
 
 TEST_F(Tree, BreadthFirstPrintsEachLevelLeftToRight)

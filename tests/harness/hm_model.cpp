@@ -4,6 +4,11 @@
 #include <sstream>
 #include <unordered_map>
 
+uint32_t bucket(uint32_t a, uint32_t b, uint32_t bits, int32_t key)
+{
+    return (a * static_cast<uint32_t>(key) + b) >> (32 - bits);
+}
+
 std::string check_hm_layout(const HmMapa &m)
 {
     std::ostringstream problem;
@@ -25,7 +30,7 @@ std::string check_hm_layout(const HmMapa &m)
             return problem.str();
         }
         for (const HmCvor *c = head->sledeci; c != nullptr; c = c->sledeci) {
-            const uint32_t expected = (m.a * static_cast<uint32_t>(c->kljuc) + m.b) >> (32 - m.bitovi);
+            const uint32_t expected = bucket(m.a, m.b, m.bitovi, c->kljuc);
             if (expected != i) {
                 problem << "key " << c->kljuc << " in bucket " << i << ", formula gives " << expected;
                 return problem.str();

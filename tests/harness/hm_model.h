@@ -10,6 +10,9 @@
 
 #include <string>
 
+// The bucket that a table with these parameters gives the key.
+uint32_t bucket(uint32_t a, uint32_t b, uint32_t bits, int32_t key);
+
 // Empty when every stored entry sits in its formula bucket, every head is a
 // zeroed sentinel, and the record's fields agree with each other.
 std::string check_hm_layout(const HmMapa &m);
