@@ -33,6 +33,9 @@ TARGETS = [
     ("korvel", "std_unordered_map", "insert", None),
     ("velmor_loader", "velmor_from_memory", "load_list", 1.15),
     ("velmor_loader", "plain_cpp", "load_levels", 1.3),
+] + [
+    ("velmor_loader", "std_multiset", f"load_{order}", None)
+    for order in ("ascending", "descending", "all_equal", "sorted_twice", "nearly_sorted")
 ]
 
 lines = ["| workload | project / peer | n = 10^5 | n = 10^6 | target |", "|---|---|---|---|---|"]

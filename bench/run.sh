@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmark suite and the instruction counts, and writes
-# bench/results/: results-<structure>.json, instructions.md, summary.md, machine.txt and
+# bench/results/: results-<structure>.json (raw, not committed), instructions.md, summary.md, machine.txt and
 # one log-log plot per workload (PNG, drawn with gnuplot).
 # Extra arguments go to the benchmark binary, e.g. --benchmark_filter=avl.
 set -euo pipefail
