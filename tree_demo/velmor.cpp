@@ -6,7 +6,6 @@
 // extra memory.
 #include "velmor.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -161,8 +160,8 @@ public:
             const int64_t u = k.cvor->vrednost;
             const bool desno = v > u;
             CvorStabla *&veza = desno ? k.cvor->desno : k.cvor->levo;
-            k.donja = desno ? std::max(k.donja, u) : k.donja;
-            k.gornja = desno ? k.gornja : std::min(k.gornja, u);
+            k.donja = desno && u > k.donja ? u : k.donja;
+            k.gornja = !desno && u < k.gornja ? u : k.gornja;
             if (veza == nullptr) {
                 veza = novi;
                 zapamti(Korak{novi, k.donja, k.gornja});
