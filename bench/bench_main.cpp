@@ -147,6 +147,18 @@ std::string temp_path(const std::string &name)
     return "/tmp/strukture-bench-" + std::to_string(::getpid()) + "-" + name;
 }
 
+// Loads the number list at path in every iteration, then removes the file.
+void time_list_loading(benchmark::State &state, const std::string &path, size_t n)
+{
+    for (auto _ : state) {
+        CvorStabla *root = nullptr;
+        ucitaj_stablo_iz_datoteke(path.c_str(), &root);
+        release_untimed(state, root);
+    }
+    std::remove(path.c_str());
+    per_op(state, n);
+}
+
 void number_list_loader(benchmark::State &state)
 {
     const auto n = static_cast<size_t>(state.range(0));
@@ -159,13 +171,7 @@ void number_list_loader(benchmark::State &state)
         state.counters["bytes_per_entry"] = static_cast<double>(heap_in_use() - before) / static_cast<double>(n);
         obrisi_stablo(root);
     }
-    for (auto _ : state) {
-        CvorStabla *root = nullptr;
-        ucitaj_stablo_iz_datoteke(path.c_str(), &root);
-        release_untimed(state, root);
-    }
-    std::remove(path.c_str());
-    per_op(state, n);
+    time_list_loading(state, path, n);
 }
 
 void number_list_from_memory(benchmark::State &state)
@@ -186,13 +192,7 @@ void chain_loader(benchmark::State &state, const std::string &order)
     const auto n = static_cast<size_t>(state.range(0));
     const std::string path = temp_path(order + ".txt");
     write_text(path, number_list(chain_order(order, n)));
-    for (auto _ : state) {
-        CvorStabla *root = nullptr;
-        ucitaj_stablo_iz_datoteke(path.c_str(), &root);
-        release_untimed(state, root);
-    }
-    std::remove(path.c_str());
-    per_op(state, n);
+    time_list_loading(state, path, n);
 }
 
 void chain_multiset(benchmark::State &state, const std::string &order)
