@@ -44,8 +44,8 @@ std::optional<int32_t> number(const std::string &token)
 LevelOrderReading read_level_order(std::string_view file)
 {
     LevelOrderReading reading;
-    const std::string_view line = file.substr(0, file.find('\n') == std::string_view::npos ? file.size()
-                                                                                            : file.find('\n') + 1);
+    const size_t line_end = file.find('\n');
+    const std::string_view line = file.substr(0, line_end == std::string_view::npos ? file.size() : line_end + 1);
     if (line.empty() || line.find('\0') != std::string_view::npos) {
         return reading;
     }
