@@ -62,12 +62,13 @@ AvlCvor *avl_nadji(AvlCvor *koren, int32_t kljuc);
  * pointer is not reset and must not be used again. */
 void avl_oslobodi(AvlCvor *koren);
 
-/* One line in key order, each node as "key(h=height,f=balance)" followed by
- * two spaces, then a newline. */
+/* Writes to standard output one line in key order, each node as
+ * "key(h=height,f=balance)" followed by two spaces, then a newline. */
 void avl_ispisi_inorder(const AvlCvor *koren);
 
-/* The tree turned a quarter to the left: one node label per line, the root at
- * the margin, larger keys above, four spaces of indent per level. */
+/* Writes to standard output the tree turned a quarter to the left: one node
+ * label per line, the root at the margin, larger keys above, four spaces of
+ * indent per level. */
 void avl_ispisi_stablo(const AvlCvor *koren);
 
 /* True when the search order holds (equal keys only to the left), every stored

@@ -49,20 +49,24 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/strukture-config.cmake
         DESTINATION ${STRUKTURE_CMAKE_DIR})
 
 # pkg-config files. With a library folder relative to the prefix they find
-# the prefix from their own folder, so an installed tree can be moved; with
-# an absolute one they name the absolute folders.
-if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+# the prefix from their own folder, so an installed tree can be moved. With
+# an absolute library folder, or for the system prefix /usr (where the tree
+# is never moved and pkg-config must see /usr/include to leave it out), they
+# name the absolute folders.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" OR CMAKE_INSTALL_PREFIX STREQUAL "/usr")
   set(STRUKTURE_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
-  set(STRUKTURE_PC_LIBDIR "${CMAKE_INSTALL_LIBDIR}")
+  set(STRUKTURE_PC_LIBDIR "${CMAKE_INSTALL_FULL_LIBDIR}")
+  set(STRUKTURE_PC_INCLUDEDIR "${CMAKE_INSTALL_FULL_INCLUDEDIR}")
 else()
   file(RELATIVE_PATH up "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
+  string(REGEX REPLACE "/$" "" up "${up}")
   set(STRUKTURE_PC_PREFIX "\${pcfiledir}/${up}")
   set(STRUKTURE_PC_LIBDIR "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
-endif()
-if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
-  set(STRUKTURE_PC_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}")
-else()
-  set(STRUKTURE_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+    set(STRUKTURE_PC_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}")
+  else()
+    set(STRUKTURE_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+  endif()
 endif()
 foreach(unit korvel velmor avl)
   set(pc ${PROJECT_BINARY_DIR}/packaging/strukture-${unit}.pc)

@@ -1,39 +1,35 @@
 // Number-list loader: any file content loads, prints and releases cleanly,
-// with the result of a plain character-by-character reading of "%d" numbers,
-// into the very tree that inserting those numbers from the root builds.
+// with the result of reading the same bytes with strtol, into the very tree
+// that inserting those numbers from the root builds.
 #include "fuzz_input.h"
 #include "tree_shape.h"
 #include "velmor.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
 
-// Numbers up to the first text that does not begin one; 2 when a number
-// falls outside the 32-bit range.
+// The numbers as strtol reads them from a NUL-terminated copy of the file,
+// one after another, up to the first text that does not begin one (a NUL
+// byte included); 2 when a number falls outside the 32-bit range.
 int expected_values(const uint8_t *data, size_t size, std::vector<int32_t> &values)
 {
-    size_t i = 0;
-    for (;;) {
-        while (i < size && (data[i] == ' ' || (data[i] >= '\t' && data[i] <= '\r'))) {
-            ++i;
-        }
-        const bool negative = i < size && data[i] == '-';
-        if (i < size && (data[i] == '-' || data[i] == '+')) {
-            ++i;
-        }
-        if (i >= size || data[i] < '0' || data[i] > '9') {
+    const std::string text(reinterpret_cast<const char *>(data), size);
+    for (const char *p = text.c_str();;) {
+        errno = 0;
+        char *end = nullptr;
+        const long value = std::strtol(p, &end, 10);
+        if (end == p) {
             return 0;
         }
-        int64_t magnitude = 0;
-        for (; i < size && data[i] >= '0' && data[i] <= '9'; ++i) {
-            magnitude = magnitude * 10 + (data[i] - '0');
-            if (magnitude > (negative ? int64_t{1} << 31 : INT32_MAX)) {
-                return 2;
-            }
+        if (errno == ERANGE || value < INT32_MIN || value > INT32_MAX) {
+            return 2;
         }
-        values.push_back(static_cast<int32_t>(negative ? -magnitude : magnitude));
+        values.push_back(static_cast<int32_t>(value));
+        p = end;
     }
 }
 

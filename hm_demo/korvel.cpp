@@ -51,10 +51,14 @@ void oslobodi_glave(HmCvor **korpe, uint32_t koliko)
 }
 
 // A complete table of 2^stepen zeroed heads, or null with nothing left
-// allocated.
+// allocated. A table whose size in bytes does not fit in size_t (2^30 links
+// and more where size_t has 32 bits) is not asked for.
 HmCvor **napravi_korpe(uint32_t stepen)
 {
-    const uint32_t broj = uint32_t{1} << stepen;
+    const size_t broj = size_t{1} << stepen;
+    if (broj > SIZE_MAX / sizeof(HmCvor *)) {
+        return nullptr;
+    }
     auto **korpe = static_cast<HmCvor **>(std::malloc(sizeof(HmCvor *) * broj));
     if (korpe == nullptr) {
         return nullptr;

@@ -238,7 +238,10 @@ TEST(AvlValidator, RejectsWrongStoredHeight)
     root->visina = 1;
     EXPECT_TRUE(avl_proveri(root));
     root->levo->visina = 1;
-    EXPECT_FALSE(avl_proveri(root));
+    EXPECT_FALSE(avl_proveri(root)) << "a child's height too high";
+    root->levo->visina = 0;
+    root->visina = 0;
+    EXPECT_FALSE(avl_proveri(root)) << "a height too low";
     avl_oslobodi(root);
 }
 
@@ -264,9 +267,12 @@ TEST(AvlValidator, RejectsOrderBrokenBelowTheChildren)
 
 TEST(AvlValidator, RejectsImbalanceWithCorrectHeights)
 {
-    AvlCvor *root = node(3, 2, node(2, 1, node(1, 0)), nullptr);
-    EXPECT_FALSE(avl_proveri(root));
-    avl_oslobodi(root);
+    AvlCvor *left_heavy = node(3, 2, node(2, 1, node(1, 0)), nullptr);
+    EXPECT_FALSE(avl_proveri(left_heavy));
+    avl_oslobodi(left_heavy);
+    AvlCvor *right_heavy = node(1, 2, nullptr, node(2, 1, nullptr, node(3, 0)));
+    EXPECT_FALSE(avl_proveri(right_heavy));
+    avl_oslobodi(right_heavy);
 }
 
 TEST(AvlModel, AgreesWithMultisetAndReference)
@@ -275,6 +281,8 @@ TEST(AvlModel, AgreesWithMultisetAndReference)
         SeededOps ops(seed, 3 * 6000);
         EXPECT_EQ(run_avl_model(ops), "") << "seed " << seed;
     }
+    SeededOps distinct(4, 3 * 6000);
+    EXPECT_EQ(run_avl_model(distinct, AvlKeys::distinct), "") << "distinct keys";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -69,12 +70,32 @@ TEST_F(Hm, RejectsOutOfRangeExponentAndNullRecordTouchingNothing)
     map = HmMapa{};
 }
 
+// A table of 2^w bucket links that fits in size_t is asked for whole; one
+// that does not (exponents 30 and 31 with a 32-bit size_t) cannot be sized
+// and is refused without asking. Either way the result is 1 and nothing
+// stays allocated.
+TEST_F(Hm, LargestExponentsAskForTheirTableWhereItCanBeSized)
+{
+    for (const uint32_t w : {30u, 31u, 32u}) {
+        const uint64_t bytes = (uint64_t{1} << w) * sizeof(HmCvor *);
+        const bool asks = w <= 31 && bytes <= SIZE_MAX;
+        HmMapa m{};
+        fault_fail_at(1);
+        EXPECT_EQ(hm_inicijalizuj(&m, w), 1) << w;
+        EXPECT_EQ(fault_attempts(), asks ? 1u : 0u) << w;
+        EXPECT_EQ(m.korpe, nullptr) << w;
+        EXPECT_EQ(fault_outstanding(), live_before) << w;
+    }
+    fault_fail_at(0);
+}
+
 TEST_F(Hm, InitialisesEmptyTableWithParametersFromFourDraws)
 {
     std::srand(77);
     const Draws expected = next_draws();
     const int following = std::rand();
     std::srand(77);
+    std::memset(&map, 0xab, sizeof map); // whatever the record held is overwritten
     ASSERT_EQ(hm_inicijalizuj(&map, 3), 0);
     EXPECT_EQ(std::rand(), following) << "initialisation drew other than four values";
     EXPECT_EQ(map.broj_korpi, 8u);
@@ -249,7 +270,9 @@ TEST_F(Hm, EveryAllocationFailureLeavesTheDocumentedState)
         fault_fail_at(k);
         const int64_t live = fault_outstanding();
         HmMapa m{};
-        if (hm_inicijalizuj(&m, 3) != 0) {
+        const int init = hm_inicijalizuj(&m, 3);
+        if (init != 0) {
+            EXPECT_EQ(init, 1) << k;
             EXPECT_EQ(m.korpe, nullptr) << k;
             EXPECT_EQ(fault_outstanding(), live) << "initialisation leaked, allocation " << k;
             continue;
@@ -262,9 +285,11 @@ TEST_F(Hm, EveryAllocationFailureLeavesTheDocumentedState)
             std::srand(static_cast<unsigned>(key));
             const int first_draw = std::rand();
             std::srand(static_cast<unsigned>(key));
-            if (hm_ubaci(&m, key, -key) == 0) {
+            const int inserted = hm_ubaci(&m, key, -key);
+            if (inserted == 0) {
                 continue;
             }
+            EXPECT_EQ(inserted, 1) << k;
             failed = true;
             int32_t value = 0;
             EXPECT_EQ(hm_nadji(&m, key, &value), 2) << k;

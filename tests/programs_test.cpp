@@ -75,6 +75,7 @@ TEST(HmDemo, AnyFailedAllocationPrintsNoMemoryAndLeaksNothing)
 {
     const FaultRun clean = run_with_failure(HM_DEMO_FAULT, 0);
     ASSERT_EQ(clean.result.out, kHmReport);
+    EXPECT_NE(clean.report.find("outstanding 0\n"), std::string::npos) << "a complete run leaks: " << clean.report;
     unsigned total = 0;
     ASSERT_EQ(std::sscanf(clean.report.c_str(), "allocations %u", &total), 1);
     // The table, 8 heads, 50 entries, and four growths of 16, 32, 64 and 128 heads.
@@ -179,6 +180,7 @@ TEST(TreeDemoFaults, EveryFailedAllocationEndsTheRunCleanly)
     const std::string full = kInOrderBlock + kExampleList + "\n" + kExampleLevels + "\n";
     const FaultRun clean = run_with_failure(TREE_DEMO_FAULT, 0, dir.path());
     ASSERT_EQ(clean.result.out, full);
+    EXPECT_NE(clean.report.find("outstanding 0\n"), std::string::npos) << "a complete run leaks: " << clean.report;
     unsigned total = 0;
     ASSERT_EQ(std::sscanf(clean.report.c_str(), "allocations %u", &total), 1);
     ASSERT_GT(total, 0u);

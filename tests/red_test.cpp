@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 CvorStabla *ref(int i) { return reinterpret_cast<CvorStabla *>(static_cast<uintptr_t>(i) * 16); }
@@ -27,6 +29,8 @@ protected:
 
 TEST_F(Queue, FreshQueueIsEmptyAndDequeueLeavesReceiverAlone)
 {
+    std::memset(&red, 0xab, sizeof red);
+    EXPECT_EQ(inicijalizuj_red(&red), 0);
     EXPECT_EQ(red.pocetak, nullptr);
     EXPECT_EQ(red.kraj, nullptr);
     EXPECT_EQ(broj_elemenata_reda(&red), 0u);

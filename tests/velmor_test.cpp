@@ -134,6 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"empty", "", 0, "."},
                       LoadCase{"only_white_space", " \n\t\v\f\r\n ", 0, "."},
                       LoadCase{"signs_and_lines", "+7\n\t-7", 0, "(7 (-7 . .) .)"},
+                      LoadCase{"crlf_line_ends", "1\r\n2\r3\r\n", 0, "(1 . (2 . (3 . .)))"},
+                      LoadCase{"stops_at_hash", "7 #9", 0, "(7 . .)"},
+                      LoadCase{"stops_at_parenthesis", "7 (9", 0, "(7 . .)"},
+                      LoadCase{"stops_at_asterisk", "7 *9", 0, "(7 . .)"},
+                      LoadCase{"stops_at_comma", "7 ,9", 0, "(7 . .)"},
+                      LoadCase{"stops_at_non_ascii", "7 \xc3\xa9" "9", 0, "(7 . .)"},
                       LoadCase{"no_separator_needed", "1-2+3", 0, "(1 (-2 . .) (3 . .))"},
                       LoadCase{"leading_zeros", "007 -0", 0, "(7 (0 . .) .)"},
                       LoadCase{"digits_then_text", "12abc 5", 0, "(12 . .)"},
@@ -322,6 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"tokens_run_out", "[1, 2", 0, "(1 (2 . .) .)"},
                       LoadCase{"only_first_line", "[1, 2, 3]\n[4, 5, 6]\n", 0, "(1 (2 . .) (3 . .))"},
                       LoadCase{"signed", "[+7, -7]", 0, "(7 (-7 . .) .)"},
+                      LoadCase{"leading_white_space_in_tokens", "[\v5, \f6]", 0, "(5 (6 . .) .)"},
                       LoadCase{"range_limits", "[2147483647, -2147483648]", 0, "(2147483647 (-2147483648 . .) .)"},
                       LoadCase{"no_token", "[]", 2, "."},
                       LoadCase{"empty_first_line", "\n[1]\n", 2, "."},
@@ -335,6 +342,16 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"root_above_range", "[2147483648]", 2, "."},
                       LoadCase{"child_below_range", "[1, -2147483649]", 2, "."},
                       LoadCase{"child_far_above_range", "[1, 2, 99999999999999999999]", 2, "."},
+                      LoadCase{"hash_is_no_sign", "[#5]", 2, "."},
+                      LoadCase{"parenthesis_is_no_sign", "[(5]", 2, "."},
+                      LoadCase{"asterisk_is_no_sign", "[1, *5]", 2, "."},
+                      LoadCase{"plus_is_no_delimiter", "[1, 2+3]", 2, "."},
+                      LoadCase{"control_byte_is_no_delimiter", "[1, \x01]", 2, "."},
+                      LoadCase{"vertical_tab_is_no_delimiter", "[1, \v]", 2, "."},
+                      LoadCase{"escape_is_no_delimiter", "[1, \x1b]", 2, "."},
+                      LoadCase{"non_ascii_after_digits", "[5\xc3\xa9]", 2, "."},
+                      LoadCase{"non_ascii_token", "[1, \xc3\xa9]", 2, "."},
+                      LoadCase{"non_ascii_inside_a_token", "[1, 2\xc3\xa9, 3]", 2, "."},
                       LoadCase{"nul_inside_the_line", "[1, 2\0, 3]\n"sv, 2, "."},
                       LoadCase{"nul_after_the_needed_tokens", "[1, null, null]\0\n"sv, 2, "."},
                       LoadCase{"nul_after_the_line_end", "[1]\n\0"sv, 0, "(1 . .)"}),
@@ -385,6 +402,25 @@ TEST_F(LevelOrder, ReadsAFirstLineOfAnyLength)
     int code = -2;
     EXPECT_EQ(breadth_first(code), expected);
     EXPECT_EQ(code, 0);
+}
+
+TEST_F(LevelOrder, ReadsFirstLinesThatFillTheBufferExactly)
+{
+    // The line buffer starts at 256 bytes and doubles: lines of those
+    // lengths, line end included or at the end of the file, and one byte
+    // either side.
+    for (const size_t length : {255u, 256u, 257u, 511u, 512u, 513u, 1024u}) {
+        for (const bool line_end : {true, false}) {
+            std::string line = "7 8";
+            line.resize(length - (line_end ? 1 : 0), ' ');
+            if (line_end) {
+                line += "\n9\n";
+            }
+            ASSERT_EQ(load_levels(line), 0) << length;
+            EXPECT_EQ(tree_shape(root), "(7 (8 . .) .)") << length << (line_end ? " with" : " without")
+                                                          << " a line end";
+        }
+    }
 }
 
 TEST_F(LevelOrder, EveryFailedAllocationReportsOneAndReleasesEverything)

@@ -37,9 +37,9 @@ int inicijalizuj_red(Red *red);
  * queue is then unchanged). */
 int enqueue(Red *red, CvorStabla *cvor);
 
-/* Removes the oldest reference into *cvor, which must not be null, releases
- * its cell and returns 0; returns 2 when the queue is empty (*cvor is then
- * left as it was). */
+/* Stores the oldest reference in *cvor, releases its cell and returns 0; the
+ * receiver cvor must not be null. Returns 2 when the queue is empty (*cvor is
+ * then left as it was). */
 int dequeue(Red *red, CvorStabla **cvor);
 
 /* The number of queued references. */

@@ -119,35 +119,34 @@ char *sledeci_token(char *&p)
     return token;
 }
 
-// Where the previous insertion of a number list went: the deepest nodes of
-// its path, each with the interval (donja, gornja] of the values whose path
-// from the root passes through that node. A step to the right raises the
+constexpr int64_t veci(int64_t a, int64_t b) { return a > b ? a : b; }
+constexpr int64_t manji(int64_t a, int64_t b) { return a < b ? a : b; }
+
+// Where the previous insertion of a number list went: the deepest steps of
+// its path, each a node with the interval (donja, gornja] of the values whose
+// path from the root passes through that node. A step to the right raises the
 // lower bound to the node's value, a step to the left lowers the upper bound
 // to it, and neither is ever loosened, so the intervals stay exact in a tree
-// that is not in search order. A value that lies in a kept interval follows
-// the same path down to that node, so its walk starts there: sorted and
-// nearly sorted lists insert in a few steps each, not the whole chain.
+// that is not in search order, and they nest down the path. A value that lies
+// in a kept interval follows the same path down to that node, so its walk
+// starts there: sorted and nearly sorted lists insert in a few steps each,
+// not the whole chain.
+//
+// The steps are a stack. The climb pops the steps whose interval does not
+// hold the value, and the walk pushes every step it takes, so each step is
+// popped at most once for the one time it was pushed. A full stack drops its
+// shallower half.
 class Prst {
 public:
     // Links the node where inserting it from the root would, walking down
-    // from the deepest kept node whose interval holds its value.
+    // from the deepest kept step whose interval holds its value.
     void dodaj(CvorStabla *&koren, CvorStabla *novi)
     {
         const int64_t v = novi->vrednost;
-        // The intervals shrink down the path, so the kept steps that hold v
-        // are the shallowest ones up to some depth: search for where they end.
-        size_t od = najplica_;
-        for (size_t do_ = dubina_; od < do_;) {
-            const size_t sredina = od + (do_ - od) / 2;
-            if (drzi(korak(sredina), v)) {
-                od = sredina + 1;
-            } else {
-                do_ = sredina;
-            }
+        while (broj_ > 0 && !drzi(put_[broj_ - 1], v)) {
+            --broj_;
         }
-        dubina_ = od;
-        if (dubina_ == najplica_) {
-            dubina_ = najplica_ = 0;
+        if (broj_ == 0) {
             if (koren == nullptr) {
                 koren = novi;
                 zapamti(Korak{novi, kNajmanji - 1, kNajveci});
@@ -155,24 +154,23 @@ public:
             }
             zapamti(Korak{koren, kNajmanji - 1, kNajveci});
         }
-        Korak k = korak(dubina_ - 1);
+        Korak k = put_[broj_ - 1];
         for (;;) {
             const int64_t u = k.cvor->vrednost;
             const bool desno = v > u;
             CvorStabla *&veza = desno ? k.cvor->desno : k.cvor->levo;
-            k.donja = desno && u > k.donja ? u : k.donja;
-            k.gornja = !desno && u < k.gornja ? u : k.gornja;
+            if (desno) {
+                k.donja = veci(k.donja, u);
+            } else {
+                k.gornja = manji(k.gornja, u);
+            }
             if (veza == nullptr) {
                 veza = novi;
                 zapamti(Korak{novi, k.donja, k.gornja});
-                break;
+                return;
             }
             k.cvor = veza;
             zapamti(k);
-        }
-        // Only the deepest kDubina steps are kept; the slots wrap around.
-        if (dubina_ - najplica_ > kDubina) {
-            najplica_ = dubina_ - kDubina;
         }
     }
 
@@ -184,13 +182,20 @@ private:
     };
     static constexpr size_t kDubina = 64;
 
-    Korak &korak(size_t dubina) { return put_[dubina % kDubina]; }
     static bool drzi(const Korak &k, int64_t v) { return v > k.donja && v <= k.gornja; }
-    void zapamti(const Korak &k) { korak(dubina_++) = k; }
+    void zapamti(const Korak &k)
+    {
+        if (broj_ == kDubina) {
+            for (size_t i = 0; i < kDubina / 2; ++i) {
+                put_[i] = put_[i + kDubina / 2];
+            }
+            broj_ = kDubina / 2;
+        }
+        put_[broj_++] = k;
+    }
 
     Korak put_[kDubina];
-    size_t najplica_ = 0; // the steps kept are those at depths najplica_ to dubina_ - 1
-    size_t dubina_ = 0;
+    size_t broj_ = 0;
 };
 
 enum class Linija { procitana, sa_nulom, prazna, nema_memorije };

@@ -7,7 +7,8 @@
  * equal to it goes left, so equal values are kept, always on the left. The
  * shape follows the insertion order and may degenerate into a chain, so no
  * operation recurses. Extra memory is constant except in the breadth-first
- * routines, whose queue holds up to one level of the tree, and in the
+ * routines, whose queue holds at most the nodes of two adjacent levels (the
+ * rest of one level and the children already queued from it), and in the
  * level-order loader, which also holds its first line.
  *
  * A tree is held through a pointer to its root (null for the empty tree) and
@@ -55,7 +56,12 @@ void obrisi_stablo(CvorStabla *cvor);
 /* Reads decimal integers as "%d" does (white space skipped, optional sign)
  * from the file at putanja and inserts each into *koren by the order rule,
  * extending the tree already there; the tree is node for node the one that
- * dodaj_u_stablo would build from them. Returns
+ * dodaj_u_stablo would build from them. Each walk starts from the deepest
+ * node of the previous value's path that the value passes, so sorted, reverse
+ * sorted and nearly sorted lists and sorted runs take a few steps per value;
+ * a value that leaves the previous path near the root still walks down from
+ * there as plain insertion does (1..m followed by m+1, 0, m+2, 0, ... walks
+ * the whole chain for every value after the first m). Returns
  *   0  at end of file or at the first text that does not begin a number (a NUL
  *      byte included): every number before it is in the tree;
  *   1  when a node cannot be allocated: the numbers before it are in the tree;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -137,6 +138,25 @@ template <typename Tree> std::string shape(const Tree &t)
     return out.str();
 }
 
+// The height of n's subtree recomputed from the leaves, or nullopt when a
+// stored height differs from it or a balance leaves -1..1 anywhere below.
+std::optional<int32_t> balanced_height(const AvlCvor *n)
+{
+    if (n == nullptr) {
+        return -1;
+    }
+    const std::optional<int32_t> left = balanced_height(n->levo);
+    const std::optional<int32_t> right = balanced_height(n->desno);
+    if (!left || !right || *left - *right < -1 || *left - *right > 1) {
+        return std::nullopt;
+    }
+    const int32_t height = std::max(*left, *right) + 1;
+    if (n->visina != height) {
+        return std::nullopt;
+    }
+    return height;
+}
+
 void keys_in_order(const AvlCvor *n, std::vector<int32_t> &into)
 {
     if (n != nullptr) {
@@ -150,7 +170,9 @@ void keys_in_order(const AvlCvor *n, std::vector<int32_t> &into)
 
 std::string avl_shape(const AvlCvor *root) { return shape(root); }
 
-std::string run_avl_model(OpSource &ops)
+std::string run_avl_model(OpSource &ops) { return run_avl_model(ops, AvlKeys::repeated); }
+
+std::string run_avl_model(OpSource &ops, AvlKeys keys_allowed)
 {
     AvlCvor *root = nullptr;
     Ref reference;
@@ -165,7 +187,13 @@ std::string run_avl_model(OpSource &ops)
         const uint32_t pick = ops.next(1024 + 4);
         const int32_t key = pick < 1024 ? static_cast<int32_t>(pick) - 512 : kEdges[pick - 1024];
         const bool present = model.count(key) != 0;
-        if (op == 0) {
+        if (op == 0 && present && keys_allowed == AvlKeys::distinct) {
+            // Kept distinct: the insertion becomes a lookup.
+            if (avl_nadji(root, key) == nullptr) {
+                failure << "step " << step << ": lookup of " << key << " missed";
+                break;
+            }
+        } else if (op == 0) {
             if (!avl_ubaci(&root, key)) {
                 failure << "step " << step << ": insert of " << key << " failed";
                 break;
@@ -189,12 +217,16 @@ std::string run_avl_model(OpSource &ops)
                 break;
             }
         }
-        // Rotations may carry an equal key into a right subtree, which the
-        // validator rightly rejects; with distinct keys it must always pass.
+        // Rebalancing never looks at keys, so heights and balance hold after
+        // every step. Rotations may carry an equal key into a right subtree,
+        // which the validator rightly rejects; with distinct keys it must
+        // always pass.
         const bool distinct = std::adjacent_find(model.begin(), model.end()) == model.end();
         std::vector<int32_t> keys;
         keys_in_order(root, keys);
-        if (distinct && !avl_proveri(root)) {
+        if (!balanced_height(root)) {
+            failure << "step " << step << ": heights or balance wrong in " << shape(root);
+        } else if (distinct && !avl_proveri(root)) {
             failure << "step " << step << ": validator rejects " << shape(root);
         } else if (!std::equal(keys.begin(), keys.end(), model.begin(), model.end())) {
             failure << "step " << step << ": keys differ from the model";

@@ -2,9 +2,10 @@
 // included, so equal keys pass through rotations and deletions), deletions
 // and lookups, mirrored on std::multiset and on a plain reference
 // implementation of the same algorithms that updates every node on the path.
-// After every step the in-order keys must equal the model's and the tree must
-// have the reference tree's shape and heights; while the keys are distinct
-// the validator must hold too.
+// After every step the in-order keys must equal the model's, the tree must
+// have the reference tree's shape, every stored height must equal the one
+// recomputed from the leaves and every balance must lie in -1..1; while the
+// keys are distinct the validator must hold too.
 #pragma once
 
 #include "avl.h"
@@ -15,5 +16,11 @@
 // "(key:height left right)", "." for an empty subtree.
 std::string avl_shape(const AvlCvor *root);
 
+// Whether insertions may repeat a key already in the tree. With distinct
+// keys an insertion of a present key is made a lookup, so the validator runs
+// after every step.
+enum class AvlKeys { repeated, distinct };
+
 // Empty on success, otherwise a description of the first disagreement.
-std::string run_avl_model(OpSource &ops);
+std::string run_avl_model(OpSource &ops, AvlKeys keys_allowed);
+std::string run_avl_model(OpSource &ops); // repeated keys

@@ -67,7 +67,9 @@ pkg_config_paths() {
     root=$(realpath "$1")
     flags=$(PKG_CONFIG_PATH=$1/lib/pkgconfig pkg-config --cflags strukture-korvel | sed 's/ *$//')
     libs=$(PKG_CONFIG_PATH=$1/lib/pkgconfig pkg-config --libs strukture-velmor | sed 's/ *$//')
-    [[ $flags == -I* && $(realpath "${flags#-I}") == "$root/include" ]] || { echo "cflags: $flags"; return 1; }
+    [[ $flags == -I* && $(realpath "${flags#-I}") == "$root/include" && $flags != *//* ]] ||
+        { echo "cflags: $flags"; return 1; }
+    [[ $libs != *//* ]] || { echo "libs: $libs"; return 1; }
     read -r velmor red <<<"$libs"
     [[ $(realpath "$velmor") == "$root/lib/strukture/velmor.o" && $(realpath "$red") == "$root/lib/strukture/red.o" ]] ||
         { echo "libs: $libs"; return 1; }
@@ -160,6 +162,16 @@ check "programs stripped, objects not" stripped_programs_linkable_objects
 check "C consumer linked against the unpacked objects" unpacked_consumer
 check "tree_demo relinked from the unpacked objects" relinked_tree_demo "$debroot/usr/$libdir/strukture"
 check "pkg-config files in the multiarch folder" test -f "$debroot/usr/$libdir/pkgconfig/strukture-velmor.pc"
+# For /usr the .pc files name plain absolute folders, so pkg-config leaves out
+# the system include folder.
+system_prefix_pc() {
+    local dir=$debroot/usr/$libdir/pkgconfig
+    grep -qx 'prefix=/usr' "$dir/strukture-velmor.pc" || { cat "$dir/strukture-velmor.pc"; return 1; }
+    [ "$(PKG_CONFIG_PATH=$dir pkg-config --libs strukture-velmor | sed 's/ *$//')" = \
+        "/usr/$libdir/strukture/velmor.o /usr/$libdir/strukture/red.o" ] || return 1
+    [ -z "$(PKG_CONFIG_PATH=$dir pkg-config --cflags strukture-velmor | sed 's/ *$//')" ]
+}
+check "pkg-config files of the package name /usr" system_prefix_pc
 for page in "$debroot"/usr/share/man/man1/*.1.gz; do
     check "man -l $(basename "$page") from the package" page_renders "$page"
 done

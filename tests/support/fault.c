@@ -18,6 +18,8 @@ void fault_fail_at(uint64_t k)
     fail_at = k;
 }
 
+uint64_t fault_attempts(void) { return attempts; }
+
 int64_t fault_outstanding(void) { return outstanding; }
 
 static int should_fail(void)

@@ -3,8 +3,9 @@
 // Test executables are linked with -Wl,--wrap for malloc, calloc, realloc
 // and free, so every allocation made by the code linked into them (the units
 // under test and the test code itself, not the C++ runtime or the C library)
-// passes through here. Allocations are counted from the last reset; the one chosen
-// with fault_fail_at() returns null once.
+// passes through here; calloc and realloc count as allocations like malloc.
+// Allocations are counted from the last reset; the one chosen with
+// fault_fail_at() returns null once.
 //
 // Test builds of the demo programs read FAULT_FAIL_AT=k from the environment
 // at start-up, and write "allocations A outstanding O\n" at exit to the file
@@ -23,7 +24,12 @@ extern "C" {
  * counted from now) fail; 0 makes none fail. */
 void fault_fail_at(uint64_t k);
 
-/* Blocks obtained through malloc/realloc and not yet freed, since start-up. */
+/* Allocations asked for since the last fault_fail_at(), the failed one
+ * included. */
+uint64_t fault_attempts(void);
+
+/* Blocks obtained through malloc, calloc or realloc and not yet freed, since
+ * start-up. */
 int64_t fault_outstanding(void);
 
 #ifdef __cplusplus
