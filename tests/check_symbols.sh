@@ -1,5 +1,6 @@
 #!/bin/sh
 # check_symbols.sh OBJECT "DEFINED..." "NEEDED..." "WRAPPED..." PROJECT_OBJECT...
+# (NM names the target's nm in a cross build.)
 # Passes when OBJECT
 # - defines exactly the DEFINED global symbols, all of them functions, unmangled;
 # - needs nothing from the C++ runtime;
@@ -13,9 +14,10 @@ expected=$(printf '%s\n' $2 | sort)
 wanted=$(printf '%s\n' $3 | sort)
 wrapped=$(printf '%s\n' $4 | sort)
 shift 4
+nm=${NM:-nm}
 status=0
 
-defined=$(nm -g --defined-only "$object" | awk '{print $2 " " $3}')
+defined=$("$nm" -g --defined-only "$object" | awk '{print $2 " " $3}')
 actual=$(printf '%s\n' "$defined" | awk '$1 == "T" {print $2}' | sort)
 others=$(printf '%s\n' "$defined" | awk '$1 != "T" {print}')
 if [ "$actual" != "$expected" ]; then
@@ -29,7 +31,7 @@ if [ -n "$others" ]; then
     status=1
 fi
 
-undefined=$(nm -u "$object" | awk '{print $2}' | sort -u)
+undefined=$("$nm" -u "$object" | awk '{print $2}' | sort -u)
 cxx=$(printf '%s\n' "$undefined" | grep -E '^_Z|__cxa_|__gxx_|_Unwind_' || true)
 if [ -n "$cxx" ]; then
     echo "$object: needs the C++ runtime:"; echo "$cxx"
@@ -38,7 +40,7 @@ fi
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-for o in "$@"; do nm -g --defined-only "$o" | awk '{print $3}'; done | sort -u >"$scratch/project"
+for o in "$@"; do "$nm" -g --defined-only "$o" | awk '{print $3}'; done | sort -u >"$scratch/project"
 printf '%s\n' "$wrapped" >"$scratch/wrapped"
 needed=$(printf '%s\n' "$undefined" | grep -Fx -f "$scratch/project" || true)
 if [ "$needed" != "$wanted" ]; then

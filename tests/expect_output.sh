@@ -1,15 +1,17 @@
 #!/bin/sh
-# expect_output.sh EXPECTED_FILE FOLDER PROGRAM
-# Runs PROGRAM in FOLDER and passes when it exits 0 with standard output equal
-# to EXPECTED_FILE byte for byte and nothing on standard error.
+# expect_output.sh EXPECTED_FILE FOLDER [EMULATOR...] PROGRAM
+# Runs PROGRAM in FOLDER, through the emulator command of a cross build when
+# one is given, and passes when it exits 0 with standard output equal to
+# EXPECTED_FILE byte for byte and nothing on standard error.
 set -u
 expected=$1
 folder=$2
-program=$3
+shift 2
+program=$*
 out=$(mktemp)
 err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
-(cd "$folder" && "$program") >"$out" 2>"$err"
+(cd "$folder" && "$@") >"$out" 2>"$err"
 status=$?
 if [ $status -ne 0 ]; then
     echo "$program exited with $status"; cat "$err"; exit 1

@@ -138,6 +138,16 @@ template <typename Tree> std::string shape(const Tree &t)
     return out.str();
 }
 
+// The same shape, keys and stored heights.
+bool same_tree(const AvlCvor *n, const Ref &r)
+{
+    if (n == nullptr || !r) {
+        return n == nullptr && !r;
+    }
+    return n->kljuc == r->kljuc && n->visina == r->visina && same_tree(n->levo, r->levo) &&
+           same_tree(n->desno, r->desno);
+}
+
 // The height of n's subtree recomputed from the leaves, or nullopt when a
 // stored height differs from it or a balance leaves -1..1 anywhere below.
 std::optional<int32_t> balanced_height(const AvlCvor *n)
@@ -230,7 +240,7 @@ std::string run_avl_model(OpSource &ops, AvlKeys keys_allowed)
             failure << "step " << step << ": validator rejects " << shape(root);
         } else if (!std::equal(keys.begin(), keys.end(), model.begin(), model.end())) {
             failure << "step " << step << ": keys differ from the model";
-        } else if (shape(root) != shape(reference)) {
+        } else if (!same_tree(root, reference)) {
             failure << "step " << step << ": shape " << shape(root) << " differs from reference "
                     << shape(reference);
         }

@@ -1,5 +1,7 @@
 #include "process.h"
 
+#include "emulator.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -29,6 +32,11 @@ void drain(int fd, std::string &into, bool &open)
 
 RunResult run_program(const std::filesystem::path &program, const RunOptions &options)
 {
+    // Everything the child needs is made before the fork.
+    std::vector<const char *> argv(std::begin(kEmulator), std::end(kEmulator) - 1);
+    argv.push_back(program.c_str());
+    argv.push_back(nullptr);
+    const std::string stack_size = std::to_string(options.stack_limit_bytes);
     int out_pipe[2];
     int err_pipe[2];
     if (::pipe(out_pipe) != 0 || ::pipe(err_pipe) != 0) {
@@ -63,8 +71,10 @@ RunResult run_program(const std::filesystem::path &program, const RunOptions &op
             const rlimit limit{static_cast<rlim_t>(options.stack_limit_bytes),
                                static_cast<rlim_t>(options.stack_limit_bytes)};
             ::setrlimit(RLIMIT_STACK, &limit);
+            // qemu gives the guest a stack of its own size, whatever the limit.
+            ::setenv("QEMU_STACK_SIZE", stack_size.c_str(), 1);
         }
-        ::execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
+        ::execvp(argv[0], const_cast<char *const *>(argv.data()));
         ::_exit(127);
     }
     ::close(out_pipe[1]);
