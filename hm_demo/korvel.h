@@ -53,6 +53,9 @@ typedef struct HmMapa {
 /* Builds an empty table of 2^stepen buckets, 1 <= stepen <= 31, drawing a and
  * b. Returns 0; 1 when stepen is out of range or m is null (nothing touched),
  * or when memory runs out (korpe is then null and nothing stays allocated).
+ * A table whose size in bytes does not fit in size_t (2^30 buckets and more
+ * where size_t has 32 bits) counts as memory running out and is never asked
+ * for; growth treats it the same way.
  * Whatever m held before is overwritten, not released. */
 int hm_inicijalizuj(HmMapa *m, uint32_t stepen);
 

@@ -352,6 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"non_ascii_after_digits", "[5\xc3\xa9]", 2, "."},
                       LoadCase{"non_ascii_token", "[1, \xc3\xa9]", 2, "."},
                       LoadCase{"non_ascii_inside_a_token", "[1, 2\xc3\xa9, 3]", 2, "."},
+                      LoadCase{"latin1_byte_ends_a_token", "[1, 2\xe9]", 2, "."},
                       LoadCase{"nul_inside_the_line", "[1, 2\0, 3]\n"sv, 2, "."},
                       LoadCase{"nul_after_the_needed_tokens", "[1, null, null]\0\n"sv, 2, "."},
                       LoadCase{"nul_after_the_line_end", "[1]\n\0"sv, 0, "(1 . .)"}),
