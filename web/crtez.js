@@ -116,6 +116,11 @@ var Crtez = (function () {
       }
     }
     korak(pocetak);
+    // A tree wider than its frame opens with its root in view.
+    var okvir = svg.parentNode;
+    if (koren && okvir && okvir.clientWidth < r.sirina) {
+      okvir.scrollLeft = r.mesta.get(koren.id).x - okvir.clientWidth / 2;
+    }
     var mesta = new Map();
     r.mesta.forEach(function (m, id) { mesta.set(id, { x: m.x, y: m.y }); });
     return mesta;
