@@ -1,11 +1,10 @@
 // AVL tree: recursive insertion and deletion that rebalance on the way back
 // up, with heights cached in every node.
 //
-// A worker returns the new root of the subtree it was given. Once a subtree
-// comes back with the height it had before, nothing above it can change (no
-// ancestor's height or balance depends on anything else), so the remaining
-// frames return at once without touching their nodes. The result is the same
-// tree, heights included, as updating and rebalancing every node on the path.
+// A worker returns the new root of the subtree it was given, and every frame
+// on the way back up updates its node's height from its children and
+// rebalances it. (Returning early once a subtree's height is unchanged made
+// no difference above the noise of 9 repetitions at 10^5 and 10^6 keys.)
 #include "avl.h"
 
 #include <cstdint>
@@ -104,25 +103,16 @@ AvlCvor *novi_list(int32_t kljuc, bool &ok)
     return novi;
 }
 
-// ok is cleared when the new node cannot be allocated. Only then does a
-// subtree come back null, and the frames above return their nodes
-// untouched, so the tree stays exactly as it was.
+// ok is cleared when the new node cannot be allocated. The null handed back
+// then lands in the link that was null already, so every frame recomputes
+// the height it had and nothing rotates: the tree stays exactly as it was.
 AvlCvor *ubaci_rec(AvlCvor *n, int32_t kljuc, bool &ok)
 {
     if (n == nullptr) {
         return novi_list(kljuc, ok);
     }
     AvlCvor *&grana = kljuc > n->kljuc ? n->desno : n->levo;
-    AvlCvor *podstablo = ubaci_rec(grana, kljuc, ok);
-    if (podstablo == nullptr) {
-        return n;
-    }
-    grana = podstablo;
-    // An insertion never lowers a subtree. While the subtree stays below n's
-    // height, n's height and balance are as they were.
-    if (podstablo->visina < n->visina) {
-        return n;
-    }
+    grana = ubaci_rec(grana, kljuc, ok);
     azuriraj(n);
     return rebalansiraj(n);
 }
@@ -139,11 +129,7 @@ AvlCvor *izvadi_min(AvlCvor *n, AvlCvor *&min)
         min = n;
         return n->desno;
     }
-    const int32_t stara_visina = visina(n->levo);
     n->levo = izvadi_min(n->levo, min);
-    if (visina(n->levo) == stara_visina) {
-        return n;
-    }
     azuriraj(n);
     return rebalansiraj(n);
 }
@@ -162,14 +148,10 @@ AvlCvor *izbaci_cvor(AvlCvor *n)
         std::free(n);
         return levo;
     }
-    const int32_t stara_visina = visina(n->desno);
     AvlCvor *min = nullptr;
     n->desno = izvadi_min(n->desno, min);
     n->kljuc = min->kljuc;
     std::free(min);
-    if (visina(n->desno) == stara_visina) {
-        return n;
-    }
     azuriraj(n);
     return rebalansiraj(n);
 }
@@ -184,11 +166,7 @@ AvlCvor *obrisi_rec(AvlCvor *n, int32_t kljuc, bool &nadjen)
         return izbaci_cvor(n);
     }
     AvlCvor *&grana = kljuc < n->kljuc ? n->levo : n->desno;
-    const int32_t stara_visina = visina(grana);
     grana = obrisi_rec(grana, kljuc, nadjen);
-    if (visina(grana) == stara_visina) {
-        return n;
-    }
     azuriraj(n);
     return rebalansiraj(n);
 }

@@ -12,8 +12,8 @@
 
 namespace {
 
-// The same algorithms in their plain form, updating and rebalancing every
-// node on the path, as the yardstick for the unit's shortcuts.
+// The same algorithms written once more, with owning pointers, updating and
+// rebalancing every node on the path: a yardstick written apart from the unit.
 struct RefNode {
     int32_t kljuc;
     std::unique_ptr<RefNode> levo;

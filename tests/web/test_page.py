@@ -173,6 +173,9 @@ class Page(unittest.TestCase):
     def click(self, element_id):
         self.d.find_element(By.ID, element_id).click()
 
+    def click_text(self, text):
+        self.d.find_element(By.XPATH, f"//button[text()='{text}']").click()
+
     def type_into(self, element_id, value):
         field = self.d.find_element(By.ID, element_id)
         field.clear()
@@ -239,6 +242,17 @@ class Page(unittest.TestCase):
         self.assertEqual(self.text("avl-rebalans"), "Rebalansiranja (odozdo nagore): " + named(log))
         self.assertEqual(self.text("avl-model"), "")
         self.assertEqual(self.text("avl-provera"), "OK")
+
+    def test_log_replays_an_earlier_step(self):
+        for key in (10, 20, 30, 40):
+            self.avl("ubaci", key)
+        self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik button")[2].click()
+        self.assertEqual(self.text("avl-poruka"), "Ponovljeno polako: avl_ubaci(30): true: ubacen")
+        self.assertEqual(self.text("avl-rebalans"), "Rebalansiranja (odozdo nagore): jednostruka rotacija ulevo kod 10")
+        self.assertEqual(sorted(self.labels("avl-crtez")), ["10(h=0,f=0)", "20(h=1,f=0)", "30(h=0,f=0)"])
+        self.assertEqual(len(self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik li.neprimenjeno")), 1)
+        self.click_text("Nazad na kraj dnevnika")
+        self.assertEqual(len(self.labels("avl-crtez")), 4)
 
     def test_practice_mode_marks_wrong_and_right_guesses(self):
         self.click("avl-vezba")
