@@ -116,15 +116,21 @@ var Crtez = (function () {
       }
     }
     korak(pocetak);
-    // A tree wider than its frame opens with its root in view.
-    var okvir = svg.parentNode;
-    if (koren && okvir && okvir.clientWidth < r.sirina) {
-      okvir.scrollLeft = r.mesta.get(koren.id).x - okvir.clientWidth / 2;
-    }
+    svg.dataset.korenX = koren ? r.mesta.get(koren.id).x : 0;
+    prikaziKoren(svg);
     var mesta = new Map();
     r.mesta.forEach(function (m, id) { mesta.set(id, { x: m.x, y: m.y }); });
     return mesta;
   }
+
+  // A tree wider than its frame shows its root, also after the window changes.
+  function prikaziKoren(svg) {
+    var okvir = svg.parentNode;
+    okvir.scrollLeft = Number(svg.dataset.korenX) - okvir.clientWidth / 2;
+  }
+  window.addEventListener('resize', function () {
+    document.querySelectorAll('svg[data-koren-x]').forEach(prikaziKoren);
+  });
 
   return { nacrtaj: nacrtaj };
 })();
