@@ -244,7 +244,7 @@ var AvlPanel = (function () {
         var nazad = document.createElement('button');
         nazad.textContent = 'Nazad na kraj dnevnika';
         nazad.className = 'malo';
-        nazad.addEventListener('click', function () { vratiDo(dnevnik.length, 0); });
+        nazad.addEventListener('click', function () { vratiDo(dnevnik.length); });
         li.appendChild(nazad);
         lista.appendChild(li);
       }
@@ -252,7 +252,7 @@ var AvlPanel = (function () {
 
     // Rebuilds the tree from the log up to entry i, then shows entry i slowly.
     function ponovi(i) {
-      vratiDo(i, 0);
+      vratiDo(i);
       var u = dnevnik[i];
       var stara = mesta;
       primeni(u.op, u.kljuc);
@@ -263,7 +263,7 @@ var AvlPanel = (function () {
       $('avl-rebalans').textContent = u.op === 'ubaci' || u.op === 'obrisi' ? 'Rebalansiranja (odozdo nagore): ' + opis(u.zapis) : '';
       prikaziDnevnik();
     }
-    function vratiDo(n, trajanje) {
+    function vratiDo(n) {
       m._avl_oslobodi(p.pokazivac(koren));
       p.postavi(koren, 0);
       model = null;
@@ -276,7 +276,7 @@ var AvlPanel = (function () {
       }
       pozicija = n;
       mesta = new Map();
-      prikazi({ trajanje: trajanje });
+      prikazi();
       prikaziDnevnik();
     }
 

@@ -127,11 +127,12 @@ var MapaPanel = (function () {
         });
       });
       var posle = lanci();
-      var novi = posle[indeks(a, b, bitovi, k)];
+      var korpaKljuca = indeks(a, b, bitovi, k);
+      var novi = posle[korpaKljuca];
       var dodat = novi.length > 0 && novi[0].kljuc === k && !pre.some(function (l) {
         return l.some(function (c) { return c.kljuc === k; });
       });
-      if (dodat) { predvidjeno[indeks(a, b, bitovi, k)].unshift(novi[0]); }
+      if (dodat) { predvidjeno[korpaKljuca].unshift(novi[0]); }
       var slaze = JSON.stringify(predvidjeno.map(function (l) { return l.map(function (c) { return c.adr; }); })) ===
         JSON.stringify(posle.map(function (l) { return l.map(function (c) { return c.adr; }); }));
       prikazi();
@@ -143,7 +144,6 @@ var MapaPanel = (function () {
         (slaze ? 'Provereno: premestanje daje isto sto i nova tabela modula.' : 'GRESKA: nova tabela modula se razlikuje od premestanja.');
       $('mapa-rast').textContent = opis;
       // Arrivals one by one, then the module's table as it is.
-      var stigli = [];
       var sada = [];
       for (var s = 0; s < predvidjeno.length; ++s) { sada.push([]); }
       var korak = 0;
@@ -151,8 +151,7 @@ var MapaPanel = (function () {
       animacija = setInterval(function () {
         if (korak < redosled.length) {
           sada[redosled[korak].j].unshift(redosled[korak].c);
-          stigli = new Set([redosled[korak].c.adr]);
-          tabela($('mapa-tabela'), sada, stigli);
+          tabela($('mapa-tabela'), sada, new Set([redosled[korak].c.adr]));
           ++korak;
           return;
         }
@@ -160,8 +159,6 @@ var MapaPanel = (function () {
         animacija = null;
         tabela($('mapa-tabela'), posle, dodat ? new Set([novi[0].adr]) : undefined);
       }, Math.max(15, Math.min(150, 3000 / Math.max(1, redosled.length))));
-      podaci();
-      $('mapa-rast').textContent = opis;
       return kod;
     }
 

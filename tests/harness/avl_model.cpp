@@ -193,17 +193,14 @@ std::string run_avl_model(OpSource &ops, AvlKeys keys_allowed)
     constexpr int32_t kEdges[] = {INT32_MIN, INT32_MIN + 1, INT32_MAX - 1, INT32_MAX};
 
     for (size_t step = 0; ops.more() && failure.str().empty(); ++step) {
-        const uint32_t op = ops.next(3);
+        uint32_t op = ops.next(3);
         const uint32_t pick = ops.next(1024 + 4);
         const int32_t key = pick < 1024 ? static_cast<int32_t>(pick) - 512 : kEdges[pick - 1024];
         const bool present = model.count(key) != 0;
         if (op == 0 && present && keys_allowed == AvlKeys::distinct) {
-            // Kept distinct: the insertion becomes a lookup.
-            if (avl_nadji(root, key) == nullptr) {
-                failure << "step " << step << ": lookup of " << key << " missed";
-                break;
-            }
-        } else if (op == 0) {
+            op = 2; // kept distinct: the insertion becomes a lookup
+        }
+        if (op == 0) {
             if (!avl_ubaci(&root, key)) {
                 failure << "step " << step << ": insert of " << key << " failed";
                 break;
