@@ -119,38 +119,63 @@ char *sledeci_token(char *&p)
     return token;
 }
 
+// ---- The number-list loader's linking.
+//
+// Plain insertion fixes the tree by the values and their read order alone.
+// In order, the values ascend, a later equal value before an earlier one,
+// and every node was read before all the nodes below it. So the tree is the
+// Cartesian tree of the values in that order, with the read position as the
+// priority: the first-read node is the root, and each side of it is built in
+// the same way from what lies on that side.
+//
+//   values read:   4 2 6 2 5              4        read 1st
+//                                        / \       (<= left, > right)
+//   in order:      2 2 4 5 6            2   6      read 2nd, 3rd
+//   read as:       4 2 1 5 3           /   /
+//                                     2   5        read 4th, 5th
+//
+// The loader allocates the nodes as it reads them and records them. At the
+// end it sorts the record by value, later reads first among equal values,
+// with a radix sort, and links the nodes in one pass over the sorted record,
+// holding the right spine built so far on a stack. A list that only ascends
+// or only descends (equal values allowed) is linked as it is read and needs
+// no record until its order breaks.
+//
+// Extending a tree already there, each value hangs below the null link that
+// its path from the root reaches, and the values reaching one link form one
+// such Cartesian tree. The values that reach a link are an interval (lower,
+// upper], fixed by the comparisons on its path even in a tree that is not in
+// search order, and the intervals of different links are disjoint: in
+// sorted order, the values of each link come together.
+
 constexpr int64_t veci(int64_t a, int64_t b) { return a > b ? a : b; }
 constexpr int64_t manji(int64_t a, int64_t b) { return a < b ? a : b; }
 
-// Where the previous insertion of a number list went: the deepest steps of
-// its path, each a node with the interval (donja, gornja] of the values whose
-// path from the root passes through that node. A step to the right raises the
-// lower bound to the node's value, a step to the left lowers the upper bound
-// to it, and neither is ever loosened, so the intervals stay exact in a tree
-// that is not in search order, and they nest down the path. A value that lies
-// in a kept interval follows the same path down to that node, so its walk
-// starts there: sorted and nearly sorted lists insert in a few steps each,
-// not the whole chain.
-//
-// The steps are a stack. The climb pops the steps whose interval does not
-// hold the value, and the walk pushes every step it takes, so each step is
-// popped at most once for the one time it was pushed. A full stack drops its
-// shallower half.
+// A null link of the caller's tree and the interval of the values whose path
+// from the root reaches it.
+struct Veza {
+    CvorStabla **mesto;
+    int64_t donja;
+    int64_t gornja;
+
+    bool drzi(int64_t v) const { return v > donja && v <= gornja; }
+};
+
+// Finds the links in the caller's tree, each walk starting from the deepest
+// kept step of the previous path whose interval holds the value, so values
+// that come in order walk a few steps each, however deep the tree. The steps
+// are a stack of the deepest nodes of the last path with their intervals; a
+// full stack drops its shallower half.
 class Prst {
 public:
-    // Links the node where inserting it from the root would, walking down
-    // from the deepest kept step whose interval holds its value.
-    void dodaj(CvorStabla *&koren, CvorStabla *novi)
+    Veza nadji(CvorStabla *&koren, int64_t v)
     {
-        const int64_t v = novi->vrednost;
-        while (broj_ > 0 && !drzi(put_[broj_ - 1], v)) {
+        while (broj_ > 0 && !put_[broj_ - 1].drzi(v)) {
             --broj_;
         }
         if (broj_ == 0) {
             if (koren == nullptr) {
-                koren = novi;
-                zapamti(Korak{novi, kNajmanji - 1, kNajveci});
-                return;
+                return Veza{&koren, kNajmanji - 1, kNajveci};
             }
             zapamti(Korak{koren, kNajmanji - 1, kNajveci});
         }
@@ -165,9 +190,7 @@ public:
                 k.gornja = manji(k.gornja, u);
             }
             if (veza == nullptr) {
-                veza = novi;
-                zapamti(Korak{novi, k.donja, k.gornja});
-                return;
+                return Veza{&veza, k.donja, k.gornja};
             }
             k.cvor = veza;
             zapamti(k);
@@ -179,10 +202,11 @@ private:
         CvorStabla *cvor;
         int64_t donja;
         int64_t gornja;
+
+        bool drzi(int64_t v) const { return v > donja && v <= gornja; }
     };
     static constexpr size_t kDubina = 64;
 
-    static bool drzi(const Korak &k, int64_t v) { return v > k.donja && v <= k.gornja; }
     void zapamti(const Korak &k)
     {
         if (broj_ == kDubina) {
@@ -198,12 +222,220 @@ private:
     size_t broj_ = 0;
 };
 
+// A stretch of the list that only ascends or only descends, linked as it is
+// read below one link of the caller's tree. An ascending stretch is a right
+// spine of its distinct values, each with the values equal to it in a left
+// chain below it; a descending one is a left chain.
+class Niz {
+public:
+    bool prazan() const { return poslednji_ == nullptr; }
+    size_t broj() const { return broj_; }
+
+    // Whether inserting v from the root would extend the stretch.
+    bool nastavlja(int64_t v) const
+    {
+        const int64_t u = poslednji_->vrednost;
+        return veza_.drzi(v) && (v == u || (v > u ? smer_ >= 0 : smer_ <= 0));
+    }
+    void pocni(const Veza &veza, CvorStabla *cvor)
+    {
+        veza_ = veza;
+        *veza.mesto = cvor;
+        kicma_ = poslednji_ = cvor;
+        broj_ = 1;
+    }
+    void dodaj(CvorStabla *cvor)
+    {
+        const int32_t v = cvor->vrednost;
+        const int32_t u = poslednji_->vrednost;
+        if (v > u) {
+            kicma_->desno = cvor;
+            kicma_ = cvor;
+            smer_ = 1;
+        } else {
+            poslednji_->levo = cvor;
+            smer_ = v < u ? -1 : smer_;
+        }
+        poslednji_ = cvor;
+        ++broj_;
+    }
+    // Hands the nodes to uzmi in read order and takes the stretch off its link.
+    template <typename F> void razvezi(F uzmi)
+    {
+        for (CvorStabla *k = *veza_.mesto; k != nullptr; k = k->desno) {
+            for (CvorStabla *c = k; c != nullptr; c = c->levo) {
+                uzmi(c);
+            }
+        }
+        *veza_.mesto = nullptr;
+    }
+
+private:
+    Veza veza_{};
+    CvorStabla *kicma_ = nullptr;
+    CvorStabla *poslednji_ = nullptr;
+    int smer_ = 0;
+    size_t broj_ = 0;
+};
+
+// A recorded node: its value biased to sort as unsigned, and its read
+// position.
+struct Unos {
+    uint32_t kljuc;
+    uint32_t redni;
+};
+
+// The loader's record: the nodes in read order, and room to sort them and to
+// link them, 24 bytes a node. It grows before each node is allocated, so that
+// sorting and linking allocate nothing.
+class Zapis {
+public:
+    Zapis() = default;
+    Zapis(const Zapis &) = delete;
+    Zapis &operator=(const Zapis &) = delete;
+    ~Zapis()
+    {
+        std::free(cvorovi_);
+        std::free(unosi_);
+        std::free(pomocni_);
+    }
+
+    size_t broj() const { return broj_; }
+
+    // Room for n nodes; false when memory runs out (the record is kept).
+    bool obezbedi(size_t n)
+    {
+        if (n <= kapacitet_) {
+            return true;
+        }
+        size_t novi = kapacitet_ == 0 ? kPocetni : kapacitet_;
+        while (novi < n) {
+            novi *= 2;
+        }
+        if (novi > UINT32_MAX) {
+            return false;
+        }
+        if (!uvecaj(cvorovi_, novi) || !uvecaj(unosi_, novi) || !uvecaj(pomocni_, novi)) {
+            return false;
+        }
+        kapacitet_ = novi;
+        return true;
+    }
+    void dodaj(CvorStabla *cvor) { cvorovi_[broj_++] = cvor; }
+
+    // Links every recorded node below the links of the caller's tree that
+    // their values reach.
+    void povezi(CvorStabla *&koren, Prst &prst)
+    {
+        for (size_t i = 0; i < broj_; ++i) {
+            unosi_[i] = Unos{static_cast<uint32_t>(cvorovi_[i]->vrednost) ^ 0x80000000u, static_cast<uint32_t>(i)};
+        }
+        const Unos *sortirani = sortiraj();
+        auto *stek = reinterpret_cast<uint32_t *>(sortirani == unosi_ ? pomocni_ : unosi_);
+        Veza veza{nullptr, 0, -1};
+        size_t vrh = 0;
+        for (size_t i = 0; i < broj_; ++i) {
+            const uint32_t redni = sortirani[i].redni;
+            CvorStabla *const cvor = cvorovi_[redni];
+            if (!veza.drzi(cvor->vrednost)) {
+                if (vrh > 0) {
+                    *veza.mesto = cvorovi_[stek[0]];
+                }
+                vrh = 0;
+                veza = prst.nadji(koren, cvor->vrednost);
+            }
+            CvorStabla *levo = nullptr;
+            while (vrh > 0 && stek[vrh - 1] > redni) {
+                levo = cvorovi_[stek[--vrh]];
+            }
+            cvor->levo = levo;
+            cvor->desno = nullptr;
+            if (vrh > 0) {
+                cvorovi_[stek[vrh - 1]]->desno = cvor;
+            }
+            stek[vrh++] = redni;
+        }
+        if (vrh > 0) {
+            *veza.mesto = cvorovi_[stek[0]];
+        }
+    }
+
+private:
+    static constexpr size_t kPocetni = 64;
+
+    template <typename T> static bool uvecaj(T *&niz, size_t n)
+    {
+        auto *veci_niz = static_cast<T *>(std::realloc(niz, n * sizeof(T)));
+        if (veci_niz == nullptr) {
+            return false;
+        }
+        niz = veci_niz;
+        return true;
+    }
+
+    // Least significant digit first, a byte a pass. The first pass that moves
+    // anything takes the entries from last to first and every later pass
+    // keeps their order, so equal keys end up with the later read first.
+    // Returns the array that holds the result.
+    const Unos *sortiraj()
+    {
+        static_assert(sizeof(Unos) == 2 * sizeof(uint32_t), "the stack reuses the sort's arrays");
+        size_t brojaci[4][256] = {};
+        for (size_t i = 0; i < broj_; ++i) {
+            for (unsigned b = 0; b < 4; ++b) {
+                ++brojaci[b][(unosi_[i].kljuc >> (8 * b)) & 0xffu];
+            }
+        }
+        Unos *iz = unosi_;
+        Unos *u = pomocni_;
+        bool obrnut = false;
+        for (unsigned b = 0; b < 4; ++b) {
+            size_t *const brojac = brojaci[b];
+            const unsigned pomak = 8 * b;
+            if (broj_ == 0 || brojac[(iz[0].kljuc >> pomak) & 0xffu] == broj_) {
+                continue;
+            }
+            for (size_t d = 0, pocetak = 0; d < 256; ++d) {
+                const size_t ovih = brojac[d];
+                brojac[d] = pocetak;
+                pocetak += ovih;
+            }
+            if (obrnut) {
+                for (size_t i = 0; i < broj_; ++i) {
+                    u[brojac[(iz[i].kljuc >> pomak) & 0xffu]++] = iz[i];
+                }
+            } else {
+                for (size_t i = broj_; i-- > 0;) {
+                    u[brojac[(iz[i].kljuc >> pomak) & 0xffu]++] = iz[i];
+                }
+                obrnut = true;
+            }
+            Unos *const bio = iz;
+            iz = u;
+            u = bio;
+        }
+        for (size_t i = 0, j = broj_; !obrnut && i + 1 < j; ++i) {
+            const Unos prvi = iz[i];
+            iz[i] = iz[--j];
+            iz[j] = prvi;
+        }
+        return iz;
+    }
+
+    CvorStabla **cvorovi_ = nullptr;
+    Unos *unosi_ = nullptr;
+    Unos *pomocni_ = nullptr;
+    size_t broj_ = 0;
+    size_t kapacitet_ = 0;
+};
+
 enum class Linija { procitana, sa_nulom, prazna, nema_memorije };
 
 // Reads the first line, line end included, into a malloc'd NUL-terminated
 // buffer that grows as needed. Nothing after the line end is taken. An empty
-// file and a read error both count as no line, and a line holding a NUL byte
-// cannot be split into tokens; nothing stays allocated in those cases.
+// file and a read error both count as no line. A NUL byte ends the reading
+// at once, since such a line cannot be split into tokens, so a stream of
+// them is never buffered. Nothing stays allocated in those cases.
 Linija procitaj_prvu_liniju(std::FILE *f, char *&linija)
 {
     size_t kapacitet = 256;
@@ -213,6 +445,10 @@ Linija procitaj_prvu_liniju(std::FILE *f, char *&linija)
         return Linija::nema_memorije;
     }
     for (int c = getc_unlocked(f); c != EOF; c = getc_unlocked(f)) {
+        if (c == '\0') {
+            std::free(bafer);
+            return Linija::sa_nulom;
+        }
         if (duzina + 1 == kapacitet) {
             auto *veci = static_cast<char *>(std::realloc(bafer, kapacitet * 2));
             if (veci == nullptr) {
@@ -230,10 +466,6 @@ Linija procitaj_prvu_liniju(std::FILE *f, char *&linija)
     if (duzina == 0 || std::ferror(f) != 0) {
         std::free(bafer);
         return Linija::prazna;
-    }
-    if (std::memchr(bafer, '\0', duzina) != nullptr) {
-        std::free(bafer);
-        return Linija::sa_nulom;
     }
     bafer[duzina] = '\0';
     linija = bafer;
@@ -406,6 +638,9 @@ int ucitaj_stablo_iz_datoteke(const char *putanja, CvorStabla **koren)
         return 2;
     }
     Prst prst;
+    Niz niz;
+    Zapis zapis;
+    bool zapisuje = false;
     int rezultat = 0;
     int32_t vrednost = 0;
     for (;;) {
@@ -414,14 +649,35 @@ int ucitaj_stablo_iz_datoteke(const char *putanja, CvorStabla **koren)
             rezultat = broj == Broj::van_opsega || std::ferror(f) != 0 ? 2 : 0;
             break;
         }
+        if (!zapisuje && !niz.prazan() && !niz.nastavlja(vrednost)) {
+            if (!zapis.obezbedi(niz.broj() + 1)) {
+                rezultat = 1;
+                break;
+            }
+            niz.razvezi([&zapis](CvorStabla *c) { zapis.dodaj(c); });
+            zapisuje = true;
+        }
+        if (zapisuje && !zapis.obezbedi(zapis.broj() + 1)) {
+            rezultat = 1;
+            break;
+        }
         CvorStabla *novi = novi_cvor_stabla(vrednost);
         if (novi == nullptr) {
             rezultat = 1;
             break;
         }
-        prst.dodaj(*koren, novi);
+        if (zapisuje) {
+            zapis.dodaj(novi);
+        } else if (niz.prazan()) {
+            niz.pocni(prst.nadji(*koren, vrednost), novi);
+        } else {
+            niz.dodaj(novi);
+        }
     }
     std::fclose(f);
+    if (zapisuje) {
+        zapis.povezi(*koren, prst);
+    }
     return rezultat;
 }
 
