@@ -1,7 +1,25 @@
-// Tabs, and the panels once the structures' module has started.
+// The page's header and tabs, and the panels once the structures' module has
+// started.
 'use strict';
 
 (function () {
+  // The header's texts, the tab names and any static label marked with
+  // data-tekst, again after each change of language.
+  var jezik = document.getElementById('jezik');
+  var ucitavanje = document.getElementById('ucitavanje');
+  var stanje = ['strana.ucitavanje'];
+  function prevediStranu() {
+    document.title = Tekstovi.t('strana.naslov');
+    Tekstovi.prevedi(document);
+    jezik.value = Tekstovi.jezik();
+    ucitavanje.textContent = stanje ? Tekstovi.t.apply(null, stanje) : '';
+  }
+  prevediStranu();
+  Tekstovi.naPromenu(prevediStranu);
+  jezik.addEventListener('change', function () { Tekstovi.postavi(jezik.value); });
+
+  // The tabs pattern: one tab in the tab order (the selected one); arrows,
+  // Home and End select a tab and focus it.
   var tabovi = Array.prototype.slice.call(document.querySelectorAll('[role=tab]'));
   function izaberi(tab) {
     tabovi.forEach(function (t) {
@@ -14,12 +32,13 @@
   tabovi.forEach(function (t, i) {
     t.addEventListener('click', function () { izaberi(t); });
     t.addEventListener('keydown', function (e) {
-      var pomak = e.key === 'ArrowRight' ? 1 : e.key === 'ArrowLeft' ? -1 : 0;
-      if (pomak) {
-        var sledeci = tabovi[(i + pomak + tabovi.length) % tabovi.length];
-        izaberi(sledeci);
-        sledeci.focus();
-      }
+      if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) { return; }
+      var cilj = { ArrowRight: i + 1, ArrowLeft: i - 1, Home: 0, End: tabovi.length - 1 }[e.key];
+      if (cilj === undefined) { return; }
+      e.preventDefault();
+      var sledeci = tabovi[(cilj + tabovi.length) % tabovi.length];
+      izaberi(sledeci);
+      sledeci.focus();
     });
   });
   izaberi(tabovi[0]);
@@ -32,9 +51,11 @@
       mapa: new MapaPanel.Panel(pogled),
       programi: new ProgramiPanel.Panel()
     };
-    document.getElementById('ucitavanje').textContent = '';
+    stanje = null;
+    ucitavanje.textContent = '';
     document.body.dataset.spremno = 'da';
   }, function (greska) {
-    document.getElementById('ucitavanje').textContent = 'Moduli nisu ucitani: ' + greska;
+    stanje = ['strana.neucitano', greska];
+    ucitavanje.textContent = Tekstovi.t.apply(null, stanje);
   });
 })();

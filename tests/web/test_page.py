@@ -23,6 +23,9 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
+
+import axe
 
 PAGE, NATIVE, SHOTS = (pathlib.Path(a).resolve() for a in sys.argv[1:4])
 EXAMPLES = pathlib.Path(__file__).resolve().parents[2] / "examples"
@@ -155,6 +158,9 @@ class Page(unittest.TestCase):
 
     def setUp(self):
         self.d.set_window_size(1280, 900)
+        # The tests share one browser profile: each starts without a remembered language.
+        if self.d.current_url.startswith("file:"):
+            self.d.execute_script("if (window.Tekstovi) { localStorage.removeItem(Tekstovi.kljuc); }")
         self.d.get(PAGE.as_uri())
         for _ in range(200):
             if self.d.execute_script("return document.body.dataset.spremno") == "da":
@@ -362,6 +368,270 @@ class Page(unittest.TestCase):
         out, status = self.run_program("tree_demo")
         self.assertEqual((out, status), native_tree_demo((EXAMPLES / "ulaz.txt").read_text(), "[1, x]"))
         self.assertEqual(status, 255)
+
+    # ---- both languages, keyboard, contrast and axe-core
+    def t(self, key, *args):
+        return self.d.execute_script("return Tekstovi.t.apply(null, arguments)", key, *args)
+
+    def choose_language(self, code):
+        Select(self.d.find_element(By.ID, "jezik")).select_by_value(code)
+        self.assertEqual(self.d.execute_script("return document.documentElement.lang"), code)
+
+    def in_each_language(self):
+        """Yields each language with the page freshly loaded in it."""
+        for code in ("sr", "en"):
+            with self.subTest(language=code):
+                self.setUp()
+                self.choose_language(code)
+                yield code
+
+    def axe(self, state):
+        axe.assert_clean(self, state)
+
+    def test_text_tables_have_the_same_keys_and_arguments(self):
+        tables = self.d.execute_script("return Tekstovi.tabele")
+        self.assertEqual(sorted(tables), ["en", "sr"])
+        sr, en = tables["sr"], tables["en"]
+        self.assertEqual(sorted(set(sr) - set(en)), [], "only in the Serbian table")
+        self.assertEqual(sorted(set(en) - set(sr)), [], "only in the English table")
+        for key in sr:
+            self.assertTrue(sr[key] and en[key], key)
+            self.assertEqual(sorted(set(re.findall(r"\{\d+\}", sr[key]))),
+                             sorted(set(re.findall(r"\{\d+\}", en[key]))), key)
+
+    def test_missing_text_logs_a_console_error_and_shows_its_key(self):
+        for code in self.in_each_language():
+            self.assertEqual(self.t("strana.nema.ovog.teksta"), "strana.nema.ovog.teksta")
+            entries = self.d.get_log("browser")
+            ours = [e for e in entries if e["level"] == "SEVERE" and "strana.nema.ovog.teksta" in e["message"]]
+            self.assertEqual(len(ours), 1, entries)
+            self.assertIn("za jezik " + code, ours[0]["message"])
+            type(self).console += [e for e in entries if e["level"] == "SEVERE" and e not in ours]
+
+    def test_language_switch_translates_the_page_and_is_remembered(self):
+        tables = self.d.execute_script("return Tekstovi.tabele")
+        key = self.d.execute_script("return Tekstovi.kljuc")
+
+        def shown():
+            return self.d.execute_script("""
+              return {lang: document.documentElement.lang, title: document.title,
+                      choice: document.getElementById('jezik').value,
+                      tabs: document.querySelector('[role=tablist]').getAttribute('aria-label'),
+                      texts: Array.from(document.querySelectorAll('[data-tekst]'))
+                        .map(e => [e.getAttribute('data-tekst'), e.textContent])}""")
+
+        def check(code):
+            page = shown()
+            self.assertEqual((page["lang"], page["choice"]), (code, code))
+            self.assertEqual(page["title"], tables[code]["strana.naslov"])
+            self.assertEqual(page["tabs"], tables[code]["strana.paneli"])
+            self.assertGreaterEqual(len(page["texts"]), 10)
+            for name, text in page["texts"]:
+                self.assertEqual(text, tables[code][name], name)
+
+        self.assertIsNone(self.d.execute_script("return localStorage.getItem(arguments[0])", key))
+        check("sr")
+        self.d.execute_script("window.promene = []; Tekstovi.naPromenu(j => promene.push(j))")
+        for code in ("en", "sr", "en"):
+            self.choose_language(code)
+            check(code)
+            self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), "jezik")
+            self.assertEqual(self.d.execute_script("return localStorage.getItem(arguments[0])", key), code)
+        self.assertEqual(self.d.execute_script("return promene"), ["en", "sr", "en"])
+        self.d.refresh()  # setUp would forget the choice
+        for _ in range(200):
+            if self.d.execute_script("return document.body.dataset.spremno") == "da":
+                break
+            time.sleep(0.05)
+        check("en")
+
+    def test_tabs_follow_arrows_home_and_end_with_one_tab_in_the_tab_order(self):
+        tabs = ["avl", "stablo", "mapa", "programi"]
+
+        def state():
+            return self.d.execute_script("""
+              return Array.from(document.querySelectorAll('[role=tab]')).map(t => [
+                t.id, t.getAttribute('aria-selected'), t.tabIndex,
+                document.getElementById(t.getAttribute('aria-controls')).hidden])""")
+
+        def expect(name):
+            self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), "tab-" + name)
+            self.assertEqual(state(), [["tab-" + t, str(t == name).lower(), 0 if t == name else -1, t != name]
+                                       for t in tabs])
+
+        self.click("tab-mapa")
+        expect("mapa")
+        for key, name in ((Keys.ARROW_RIGHT, "programi"), (Keys.ARROW_RIGHT, "avl"), (Keys.ARROW_LEFT, "programi"),
+                          (Keys.HOME, "avl"), (Keys.ARROW_LEFT, "programi"), (Keys.END, "programi"),
+                          (Keys.HOME, "avl"), (Keys.END, "programi"), (Keys.ARROW_LEFT, "mapa"),
+                          (Keys.ARROW_LEFT, "stablo")):
+            self.d.switch_to.active_element.send_keys(key)
+            expect(name)
+        self.assertEqual(self.d.execute_script("return window.scrollY"), 0, "Home and End scroll the page")
+        # Tab leaves the tab list for the panel, Shift+Tab comes back to the selected tab.
+        self.d.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertTrue(self.d.execute_script(
+            "return document.getElementById('panel-stablo').contains(document.activeElement)"))
+        self.d.switch_to.active_element.send_keys(Keys.SHIFT, Keys.TAB)
+        expect("stablo")
+
+    @staticmethod
+    def _luminance(rgb):
+        c = [v / 255 for v in rgb]
+        c = [v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4 for v in c]
+        return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]
+
+    @classmethod
+    def contrast(cls, a, b):
+        la, lb = sorted((cls._luminance(a), cls._luminance(b)), reverse=True)
+        return (la + 0.05) / (lb + 0.05)
+
+    # Computed colours as [r, g, b]: a colour over the background behind the
+    # element (the nearest ancestor's opaque background, white at the root).
+    COLOURS = """
+      function rgba(s) {
+        var m = /rgba?\\(([\\d.]+)[, ]+([\\d.]+)[, ]+([\\d.]+)(?:[, /]+([\\d.]+))?/.exec(s);
+        return m ? [+m[1], +m[2], +m[3], m[4] === undefined ? 1 : +m[4]] : null;
+      }
+      function behind(e) {
+        for (e = e.parentElement; e; e = e.parentElement) {
+          var c = rgba(getComputedStyle(e).backgroundColor);
+          if (c && c[3] === 1) { return c.slice(0, 3); }
+        }
+        return [255, 255, 255];
+      }
+      function over(c, b) { return c.slice(0, 3).map((v, i) => v * c[3] + b[i] * (1 - c[3])); }
+    """
+
+    def test_focus_rings_and_control_borders_have_3_to_1(self):
+        controls = [("tab-avl", None), ("jezik", None), ("avl-kljuc", None), ("avl-ubaci", None),
+                    ("avl-vezba", None), ("panel-avl summary", None), ("stablo-ulaz", "stablo"),
+                    ("stablo-ucitaj-listu", "stablo")]
+        for target, tab in controls:
+            with self.subTest(control=target):
+                if tab:
+                    self.d.execute_script(f"document.getElementById('tab-{tab}').click()")
+                selector = "#" + target
+                ring = self.d.execute_script(self.COLOURS + """
+                  var e = document.querySelector(arguments[0]);
+                  e.focus();
+                  var s = getComputedStyle(e);
+                  var back = behind(e);
+                  return {visible: e.matches(':focus-visible'), style: s.outlineStyle,
+                          width: parseFloat(s.outlineWidth), colour: over(rgba(s.outlineColor), back),
+                          border: over(rgba(s.borderTopColor), back), borderWidth: parseFloat(s.borderTopWidth),
+                          back: back, inside: over(rgba(s.backgroundColor), back)}""", selector)
+                self.assertTrue(ring["visible"], "focus by script after no pointer use shows the ring")
+                self.assertNotEqual(ring["style"], "none")
+                self.assertGreaterEqual(ring["width"], 2)
+                self.assertGreaterEqual(self.contrast(ring["colour"], ring["back"]), 3, ring)
+                if ring["borderWidth"] > 0 and target != "panel-avl summary":
+                    self.assertGreaterEqual(self.contrast(ring["border"], ring["back"]), 3, ring)
+
+    def test_texts_in_the_drawing_have_4_5_to_1_on_every_fill(self):
+        for key in (20, 10, 30, 25, 35):
+            self.avl("ubaci", key)
+        self.avl("obrisi", 20)  # 25 travels into the deleted key's node
+        travelling = self.d.execute_script(self.COLOURS + """
+          var t = document.querySelector('#avl-crtez text.putnik');
+          return t && {fill: rgba(getComputedStyle(t).fill),
+                       frame: behind(document.getElementById('avl-crtez'))}""")
+        self.assertIsNotNone(travelling, "no travelling key after a two-child deletion")
+        self.assertGreaterEqual(self.contrast(travelling["fill"][:3], travelling["frame"]), 4.5, travelling)
+        # Every fill the style sheet gives a node, drawn in the frame with a label.
+        nodes = self.d.execute_script(self.COLOURS + """
+          var svg = document.getElementById('avl-crtez');
+          var frame = behind(svg);
+          var kinds = new Set(['']);
+          Array.from(document.styleSheets).forEach(function (sheet) {
+            Array.from(sheet.cssRules).forEach(function (r) {
+              (r.selectorText || '').split(',').forEach(function (s) {
+                var m = /\\.cvor((?:\\.[\\w-]+)*)\\s+(rect|text)/.exec(s);
+                if (m) { kinds.add(m[1]); }
+              });
+            });
+          });
+          return Array.from(kinds).map(function (kind) {
+            var ns = 'http://www.w3.org/2000/svg';
+            var g = document.createElementNS(ns, 'g');
+            g.setAttribute('class', 'cvor' + kind.split('.').join(' '));
+            var rect = g.appendChild(document.createElementNS(ns, 'rect'));
+            var text = g.appendChild(document.createElementNS(ns, 'text'));
+            text.setAttribute('class', 'oznaka');
+            text.textContent = '1(h=0,f=0)';
+            svg.appendChild(g);
+            var r = getComputedStyle(rect), t = getComputedStyle(text);
+            var fill = over(rgba(r.fill), frame);
+            var result = {kind: kind, fill: fill, label: over(rgba(t.fill), fill),
+                          stroke: over(rgba(r.stroke), frame), frame: frame};
+            g.remove();
+            return result;
+          });""")
+        kinds = {n["kind"] for n in nodes}
+        self.assertTrue({"", ".nadjen", ".pogresan"} <= kinds, kinds)
+        for n in nodes:
+            self.assertGreaterEqual(self.contrast(n["label"], n["fill"]), 4.5, n)
+            self.assertGreaterEqual(self.contrast(n["stroke"], n["frame"]), 3, n)
+        edge = self.d.execute_script(self.COLOURS + """
+          var l = document.querySelector('#avl-crtez .ivice line');
+          return {stroke: rgba(getComputedStyle(l).stroke), frame: behind(document.getElementById('avl-crtez'))}""")
+        self.assertGreaterEqual(self.contrast(edge["stroke"][:3], edge["frame"]), 3, edge)
+
+    def test_axe_finds_nothing_in_the_avl_panel(self):
+        for _ in self.in_each_language():
+            self.axe("the page at load")
+            for _ in range(6):
+                self.click("avl-demo")
+            self.click("avl-demo")  # the lookup of 25
+            self.d.find_element(By.CSS_SELECTOR, "#panel-avl summary").click()
+            self.axe("the AVL panel after avl_demo's insertions and lookup")
+            self.click("avl-vezba")
+            self.type_into("avl-predvidjanje", "D 10")
+            for _ in range(3):
+                self.avl("ubaci", 5)
+            self.axe("the AVL panel with equal keys out of order and a graded prediction")
+            self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik button")[0].click()
+            self.axe("the AVL panel replaying its log")
+
+    def test_axe_finds_nothing_in_the_search_tree_panel(self):
+        for _ in self.in_each_language():
+            self.tab("stablo")
+            self.click("stablo-ucitaj-listu")
+            self.axe("the search tree after ulaz.txt")
+            self.click("stablo-ucitaj-nivoe")
+            self.click("stablo-korak")
+            self.axe("the search tree after ulaz2.txt and one breadth-first step")
+            self.click("stablo-do-kraja")
+            self.type_into("stablo-vrednost", "6")
+            self.click("stablo-dodaj")
+            self.axe("the search tree after the whole walk and an insertion")
+            self.d.execute_script("document.getElementById('stablo-ulaz').value = "
+                                  "Array.from({length: 100000}, (_, i) => (i * 7919) % 100003).join(' ')")
+            self.click("stablo-ucitaj-listu")
+            self.axe("the search tree after 10^5 numbers")
+
+    def test_axe_finds_nothing_in_the_hash_map_panel(self):
+        for _ in self.in_each_language():
+            self.tab("mapa")
+            for _ in range(8):
+                self.click("mapa-demo")
+            self.axe("the hash map after growing to 16 buckets")
+            for _ in range(42):
+                self.click("mapa-demo")
+            self.type_into("mapa-kljuc", "13")
+            self.click("mapa-nadji")
+            self.axe("the hash map with 50 entries in 128 buckets")
+            self.type_into("mapa-stepen", "0")
+            self.click("mapa-init")
+            self.type_into("mapa-stepen", "x")
+            self.click("mapa-init")
+            self.axe("the hash map after a refused exponent and a malformed one")
+
+    def test_axe_finds_nothing_in_the_program_tab(self):
+        for _ in self.in_each_language():
+            for program in ("avl_demo", "tree_demo", "hm_demo"):
+                self.run_program(program)
+                self.axe("the program tab after " + program)
 
     def test_zz_console_has_no_errors(self):
         self.assertEqual(type(self).console, [])
