@@ -11,7 +11,9 @@ TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22a", "wcag22aa"]
 
 _RUN = """
 var tags = arguments[0], done = arguments[arguments.length - 1];
-axe.run(document, {runOnly: {type: 'tag', values: tags}, resultTypes: ['violations']}).then(function (r) {
+// No preload: from file:// the style sheets cannot be fetched, and the refused
+// requests would fill the console.
+axe.run(document, {runOnly: {type: 'tag', values: tags}, resultTypes: ['violations'], preload: false}).then(function (r) {
   done(r.violations.map(function (v) {
     return {id: v.id, impact: v.impact, help: v.help, nodes: v.nodes.map(function (n) {
       return {target: n.target.join(' '), html: n.html, summary: n.failureSummary};

@@ -377,13 +377,12 @@ class Page(unittest.TestCase):
         Select(self.d.find_element(By.ID, "jezik")).select_by_value(code)
         self.assertEqual(self.d.execute_script("return document.documentElement.lang"), code)
 
-    def in_each_language(self):
-        """Yields each language with the page freshly loaded in it."""
-        for code in ("sr", "en"):
-            with self.subTest(language=code):
-                self.setUp()
-                self.choose_language(code)
-                yield code
+    LANGUAGES = ("sr", "en")
+
+    def open_in(self, code):
+        """The page freshly loaded, in the language code."""
+        self.setUp()
+        self.choose_language(code)
 
     def axe(self, state):
         axe.assert_clean(self, state)
@@ -400,13 +399,15 @@ class Page(unittest.TestCase):
                              sorted(set(re.findall(r"\{\d+\}", en[key]))), key)
 
     def test_missing_text_logs_a_console_error_and_shows_its_key(self):
-        for code in self.in_each_language():
-            self.assertEqual(self.t("strana.nema.ovog.teksta"), "strana.nema.ovog.teksta")
-            entries = self.d.get_log("browser")
-            ours = [e for e in entries if e["level"] == "SEVERE" and "strana.nema.ovog.teksta" in e["message"]]
-            self.assertEqual(len(ours), 1, entries)
-            self.assertIn("za jezik " + code, ours[0]["message"])
-            type(self).console += [e for e in entries if e["level"] == "SEVERE" and e not in ours]
+        for code in self.LANGUAGES:
+            with self.subTest(language=code):
+                self.open_in(code)
+                self.assertEqual(self.t("strana.nema.ovog.teksta"), "strana.nema.ovog.teksta")
+                entries = self.d.get_log("browser")
+                ours = [e for e in entries if e["level"] == "SEVERE" and "strana.nema.ovog.teksta" in e["message"]]
+                self.assertEqual(len(ours), 1, entries)
+                self.assertIn("za jezik " + code, ours[0]["message"])
+                type(self).console += [e for e in entries if e["level"] == "SEVERE" and e not in ours]
 
     def test_language_switch_translates_the_page_and_is_remembered(self):
         tables = self.d.execute_script("return Tekstovi.tabele")
@@ -425,7 +426,9 @@ class Page(unittest.TestCase):
             self.assertEqual((page["lang"], page["choice"]), (code, code))
             self.assertEqual(page["title"], tables[code]["strana.naslov"])
             self.assertEqual(page["tabs"], tables[code]["strana.paneli"])
-            self.assertGreaterEqual(len(page["texts"]), 10)
+            header = {"strana.ime", "strana.podnaslov", "strana.jezik", "strana.jezik.sr", "strana.jezik.en",
+                      "strana.tab.avl", "strana.tab.stablo", "strana.tab.mapa", "strana.tab.programi"}
+            self.assertLessEqual(header, {name for name, _ in page["texts"]})
             for name, text in page["texts"]:
                 self.assertEqual(text, tables[code][name], name)
 
@@ -461,13 +464,16 @@ class Page(unittest.TestCase):
 
         self.click("tab-mapa")
         expect("mapa")
+        # Keys the tabs take must not also scroll the page.
+        self.d.execute_script("window.nesprecene = [];"
+                              "document.addEventListener('keydown', e => e.defaultPrevented || nesprecene.push(e.key))")
         for key, name in ((Keys.ARROW_RIGHT, "programi"), (Keys.ARROW_RIGHT, "avl"), (Keys.ARROW_LEFT, "programi"),
                           (Keys.HOME, "avl"), (Keys.ARROW_LEFT, "programi"), (Keys.END, "programi"),
                           (Keys.HOME, "avl"), (Keys.END, "programi"), (Keys.ARROW_LEFT, "mapa"),
                           (Keys.ARROW_LEFT, "stablo")):
             self.d.switch_to.active_element.send_keys(key)
             expect(name)
-        self.assertEqual(self.d.execute_script("return window.scrollY"), 0, "Home and End scroll the page")
+        self.assertEqual(self.d.execute_script("return nesprecene"), [])
         # Tab leaves the tab list for the panel, Shift+Tab comes back to the selected tab.
         self.d.switch_to.active_element.send_keys(Keys.TAB)
         self.assertTrue(self.d.execute_script(
@@ -538,20 +544,14 @@ class Page(unittest.TestCase):
                        frame: behind(document.getElementById('avl-crtez'))}""")
         self.assertIsNotNone(travelling, "no travelling key after a two-child deletion")
         self.assertGreaterEqual(self.contrast(travelling["fill"][:3], travelling["frame"]), 4.5, travelling)
-        # Every fill the style sheet gives a node, drawn in the frame with a label.
+        # Every kind of node the style sheet styles, drawn in the frame with a label
+        # (a page from file:// cannot read its own sheet's rules).
+        kinds = sorted({""} | set(re.findall(r"\.cvor((?:\.[\w-]+)*)\s+(?:rect|text)\b",
+                                             (PAGE.parent / "style.css").read_text())))
         nodes = self.d.execute_script(self.COLOURS + """
           var svg = document.getElementById('avl-crtez');
           var frame = behind(svg);
-          var kinds = new Set(['']);
-          Array.from(document.styleSheets).forEach(function (sheet) {
-            Array.from(sheet.cssRules).forEach(function (r) {
-              (r.selectorText || '').split(',').forEach(function (s) {
-                var m = /\\.cvor((?:\\.[\\w-]+)*)\\s+(rect|text)/.exec(s);
-                if (m) { kinds.add(m[1]); }
-              });
-            });
-          });
-          return Array.from(kinds).map(function (kind) {
+          return arguments[0].map(function (kind) {
             var ns = 'http://www.w3.org/2000/svg';
             var g = document.createElementNS(ns, 'g');
             g.setAttribute('class', 'cvor' + kind.split('.').join(' '));
@@ -566,9 +566,8 @@ class Page(unittest.TestCase):
                           stroke: over(rgba(r.stroke), frame), frame: frame};
             g.remove();
             return result;
-          });""")
-        kinds = {n["kind"] for n in nodes}
-        self.assertTrue({"", ".nadjen", ".pogresan"} <= kinds, kinds)
+          });""", kinds)
+        self.assertLessEqual({"", ".nadjen", ".pogresan"}, set(kinds))
         for n in nodes:
             self.assertGreaterEqual(self.contrast(n["label"], n["fill"]), 4.5, n)
             self.assertGreaterEqual(self.contrast(n["stroke"], n["frame"]), 3, n)
@@ -578,60 +577,68 @@ class Page(unittest.TestCase):
         self.assertGreaterEqual(self.contrast(edge["stroke"][:3], edge["frame"]), 3, edge)
 
     def test_axe_finds_nothing_in_the_avl_panel(self):
-        for _ in self.in_each_language():
-            self.axe("the page at load")
-            for _ in range(6):
-                self.click("avl-demo")
-            self.click("avl-demo")  # the lookup of 25
-            self.d.find_element(By.CSS_SELECTOR, "#panel-avl summary").click()
-            self.axe("the AVL panel after avl_demo's insertions and lookup")
-            self.click("avl-vezba")
-            self.type_into("avl-predvidjanje", "D 10")
-            for _ in range(3):
-                self.avl("ubaci", 5)
-            self.axe("the AVL panel with equal keys out of order and a graded prediction")
-            self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik button")[0].click()
-            self.axe("the AVL panel replaying its log")
+        for code in self.LANGUAGES:
+            with self.subTest(language=code):
+                self.open_in(code)
+                self.axe("the page at load")
+                for _ in range(6):
+                    self.click("avl-demo")
+                self.click("avl-demo")  # the lookup of 25
+                self.d.find_element(By.CSS_SELECTOR, "#panel-avl summary").click()
+                self.axe("the AVL panel after avl_demo's insertions and lookup")
+                self.click("avl-vezba")
+                self.type_into("avl-predvidjanje", "D 10")
+                for _ in range(3):
+                    self.avl("ubaci", 5)
+                self.axe("the AVL panel with equal keys out of order and a graded prediction")
+                self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik button")[0].click()
+                self.axe("the AVL panel replaying its log")
 
     def test_axe_finds_nothing_in_the_search_tree_panel(self):
-        for _ in self.in_each_language():
-            self.tab("stablo")
-            self.click("stablo-ucitaj-listu")
-            self.axe("the search tree after ulaz.txt")
-            self.click("stablo-ucitaj-nivoe")
-            self.click("stablo-korak")
-            self.axe("the search tree after ulaz2.txt and one breadth-first step")
-            self.click("stablo-do-kraja")
-            self.type_into("stablo-vrednost", "6")
-            self.click("stablo-dodaj")
-            self.axe("the search tree after the whole walk and an insertion")
-            self.d.execute_script("document.getElementById('stablo-ulaz').value = "
-                                  "Array.from({length: 100000}, (_, i) => (i * 7919) % 100003).join(' ')")
-            self.click("stablo-ucitaj-listu")
-            self.axe("the search tree after 10^5 numbers")
+        for code in self.LANGUAGES:
+            with self.subTest(language=code):
+                self.open_in(code)
+                self.tab("stablo")
+                self.click("stablo-ucitaj-listu")
+                self.axe("the search tree after ulaz.txt")
+                self.click("stablo-ucitaj-nivoe")
+                self.click("stablo-korak")
+                self.axe("the search tree after ulaz2.txt and one breadth-first step")
+                self.click("stablo-do-kraja")
+                self.type_into("stablo-vrednost", "6")
+                self.click("stablo-dodaj")
+                self.axe("the search tree after the whole walk and an insertion")
+                self.d.execute_script("document.getElementById('stablo-ulaz').value = "
+                                      "Array.from({length: 100000}, (_, i) => (i * 7919) % 100003).join(' ')")
+                self.click("stablo-ucitaj-listu")
+                self.axe("the search tree after 10^5 numbers")
 
     def test_axe_finds_nothing_in_the_hash_map_panel(self):
-        for _ in self.in_each_language():
-            self.tab("mapa")
-            for _ in range(8):
-                self.click("mapa-demo")
-            self.axe("the hash map after growing to 16 buckets")
-            for _ in range(42):
-                self.click("mapa-demo")
-            self.type_into("mapa-kljuc", "13")
-            self.click("mapa-nadji")
-            self.axe("the hash map with 50 entries in 128 buckets")
-            self.type_into("mapa-stepen", "0")
-            self.click("mapa-init")
-            self.type_into("mapa-stepen", "x")
-            self.click("mapa-init")
-            self.axe("the hash map after a refused exponent and a malformed one")
+        for code in self.LANGUAGES:
+            with self.subTest(language=code):
+                self.open_in(code)
+                self.tab("mapa")
+                for _ in range(8):
+                    self.click("mapa-demo")
+                self.axe("the hash map after growing to 16 buckets")
+                for _ in range(42):
+                    self.click("mapa-demo")
+                self.type_into("mapa-kljuc", "13")
+                self.click("mapa-nadji")
+                self.axe("the hash map with 50 entries in 128 buckets")
+                self.type_into("mapa-stepen", "0")
+                self.click("mapa-init")
+                self.type_into("mapa-stepen", "x")
+                self.click("mapa-init")
+                self.axe("the hash map after a refused exponent and a malformed one")
 
     def test_axe_finds_nothing_in_the_program_tab(self):
-        for _ in self.in_each_language():
-            for program in ("avl_demo", "tree_demo", "hm_demo"):
-                self.run_program(program)
-                self.axe("the program tab after " + program)
+        for code in self.LANGUAGES:
+            with self.subTest(language=code):
+                self.open_in(code)
+                for program in ("avl_demo", "tree_demo", "hm_demo"):
+                    self.run_program(program)
+                    self.axe("the program tab after " + program)
 
     def test_zz_console_has_no_errors(self):
         self.assertEqual(type(self).console, [])
