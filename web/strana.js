@@ -43,6 +43,11 @@
   });
   izaberi(tabovi[0]);
 
+  // Every region that may scroll takes focus, so that it scrolls by keyboard.
+  Array.prototype.forEach.call(document.querySelectorAll('pre, .crtez-okvir, .tabela'), function (e) {
+    if (!e.hasAttribute('tabindex')) { e.tabIndex = 0; }
+  });
+
   Memorija.pokreni(StruktureModul).then(function (instanca) {
     var pogled = new Memorija.Pogled(instanca);
     window.strana = {

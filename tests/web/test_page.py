@@ -385,7 +385,11 @@ class Page(unittest.TestCase):
         self.choose_language(code)
 
     def axe(self, state):
-        axe.assert_clean(self, state)
+        """axe-core finds nothing at full and at phone width."""
+        for width, height in ((1280, 900), (390, 844)):
+            self.d.set_window_size(width, height)
+            axe.assert_clean(self, f"{state}, {width} px wide")
+        self.d.set_window_size(1280, 900)
 
     def test_text_tables_have_the_same_keys_and_arguments(self):
         tables = self.d.execute_script("return Tekstovi.tabele")
@@ -511,7 +515,8 @@ class Page(unittest.TestCase):
 
     def test_focus_rings_and_control_borders_have_3_to_1(self):
         controls = [("tab-avl", None), ("jezik", None), ("avl-kljuc", None), ("avl-ubaci", None),
-                    ("avl-vezba", None), ("panel-avl summary", None), ("stablo-ulaz", "stablo"),
+                    ("avl-vezba", None), ("panel-avl summary", None), ("panel-avl .crtez-okvir", None),
+                    ("avl-inorder", None), ("stablo-ulaz", "stablo"),
                     ("stablo-ucitaj-listu", "stablo")]
         for target, tab in controls:
             with self.subTest(control=target):
@@ -531,7 +536,7 @@ class Page(unittest.TestCase):
                 self.assertNotEqual(ring["style"], "none")
                 self.assertGreaterEqual(ring["width"], 2)
                 self.assertGreaterEqual(self.contrast(ring["colour"], ring["back"]), 3, ring)
-                if ring["borderWidth"] > 0 and target != "panel-avl summary":
+                if ring["borderWidth"] > 0:
                     self.assertGreaterEqual(self.contrast(ring["border"], ring["back"]), 3, ring)
 
     def test_texts_in_the_drawing_have_4_5_to_1_on_every_fill(self):
