@@ -7,7 +7,9 @@ programs' output.
 PAGE is build-web/web/index.html, NATIVE_BUILD the folder holding the native
 avl_demo, tree_demo and hm_demo. Screenshots of every panel, at full and at
 phone width, go to SCREENSHOT_FOLDER. Needs Debian's chromium,
-chromium-driver and python3-selenium.
+chromium-driver and python3-selenium. The accessibility checks need
+AXE_CORE, the path of axe.min.js from axe-core (see tests/web/axe.py); the
+tests that run axe fail without it.
 """
 import os
 import pathlib
