@@ -184,23 +184,27 @@ void number_list_from_memory(benchmark::State &state)
     per_op(state, n);
 }
 
-// A number list in one of the chain orders: the loader, the same values
-// inserted from memory into std::multiset, and into the search tree from the
-// root (quadratic in n for these orders).
-void chain_loader(benchmark::State &state, const std::string &order)
+// A number list in one of the list orders: the loader, the same values
+// inserted from memory into std::multiset one at a time in read order, and
+// into the search tree from the root (quadratic in n for the orders that make
+// it deep).
+void order_loader(benchmark::State &state, const std::string &order)
 {
     const auto n = static_cast<size_t>(state.range(0));
     const std::string path = temp_path(order + ".txt");
-    write_text(path, number_list(chain_order(order, n)));
+    write_text(path, number_list(list_order(order, n)));
     time_list_loading(state, path, n);
 }
 
-void chain_multiset(benchmark::State &state, const std::string &order)
+void order_multiset(benchmark::State &state, const std::string &order)
 {
     const auto n = static_cast<size_t>(state.range(0));
-    const std::vector<int32_t> values = chain_order(order, n);
+    const std::vector<int32_t> values = list_order(order, n);
     for (auto _ : state) {
-        auto set = std::make_unique<std::multiset<int32_t>>(values.begin(), values.end());
+        auto set = std::make_unique<std::multiset<int32_t>>();
+        for (const int32_t v : values) {
+            set->insert(v);
+        }
         state.PauseTiming();
         set.reset();
         fresh_heap();
@@ -209,10 +213,10 @@ void chain_multiset(benchmark::State &state, const std::string &order)
     per_op(state, n);
 }
 
-void chain_from_root(benchmark::State &state, const std::string &order)
+void order_from_root(benchmark::State &state, const std::string &order)
 {
     const auto n = static_cast<size_t>(state.range(0));
-    const std::vector<int32_t> values = chain_order(order, n);
+    const std::vector<int32_t> values = list_order(order, n);
     for (auto _ : state) {
         release_untimed(state, insert_from_memory(values));
     }
@@ -282,11 +286,12 @@ int main(int argc, char **argv)
     sizes(benchmark::RegisterBenchmark("load_list/velmor_from_memory", number_list_from_memory));
     sizes(benchmark::RegisterBenchmark("load_levels/velmor_loader", level_order<true>));
     sizes(benchmark::RegisterBenchmark("load_levels/plain_cpp", level_order<false>));
-    for (const std::string &order : kChainOrders) {
+    for (const std::string &order : kListOrders) {
         const std::string workload = "load_" + order + "/";
-        decades(benchmark::RegisterBenchmark((workload + "velmor_loader").c_str(), chain_loader, order), 1000000);
-        decades(benchmark::RegisterBenchmark((workload + "std_multiset").c_str(), chain_multiset, order), 1000000);
-        decades(benchmark::RegisterBenchmark((workload + "velmor_from_root").c_str(), chain_from_root, order), 10000);
+        decades(benchmark::RegisterBenchmark((workload + "velmor_loader").c_str(), order_loader, order), 10000000);
+        decades(benchmark::RegisterBenchmark((workload + "std_multiset").c_str(), order_multiset, order), 10000000);
+        decades(benchmark::RegisterBenchmark((workload + "velmor_from_root").c_str(), order_from_root, order),
+                order == "random" ? 1000000 : 10000);
     }
 
     benchmark::Initialize(&argc, argv);

@@ -373,10 +373,11 @@ private:
         return true;
     }
 
-    // Least significant digit first, a byte a pass. The first pass that moves
-    // anything takes the entries from last to first and every later pass
-    // keeps their order, so equal keys end up with the later read first.
-    // Returns the array that holds the result.
+    // Least significant byte first, a byte a pass. The first pass takes the
+    // entries from last to first and every later one keeps their order, so
+    // equal keys end up with the later read first. A later pass is skipped
+    // where every key has the same byte. Returns the array that holds the
+    // result.
     const Unos *sortiraj()
     {
         static_assert(sizeof(Unos) == 2 * sizeof(uint32_t), "the stack reuses the sort's arrays");
@@ -388,11 +389,10 @@ private:
         }
         Unos *iz = unosi_;
         Unos *u = pomocni_;
-        bool obrnut = false;
-        for (unsigned b = 0; b < 4; ++b) {
+        for (unsigned b = 0; b < 4 && broj_ > 0; ++b) {
             size_t *const brojac = brojaci[b];
             const unsigned pomak = 8 * b;
-            if (broj_ == 0 || brojac[(iz[0].kljuc >> pomak) & 0xffu] == broj_) {
+            if (b > 0 && brojac[(iz[0].kljuc >> pomak) & 0xffu] == broj_) {
                 continue;
             }
             for (size_t d = 0, pocetak = 0; d < 256; ++d) {
@@ -400,24 +400,18 @@ private:
                 brojac[d] = pocetak;
                 pocetak += ovih;
             }
-            if (obrnut) {
+            if (b == 0) {
+                for (size_t i = broj_; i-- > 0;) {
+                    u[brojac[iz[i].kljuc & 0xffu]++] = iz[i];
+                }
+            } else {
                 for (size_t i = 0; i < broj_; ++i) {
                     u[brojac[(iz[i].kljuc >> pomak) & 0xffu]++] = iz[i];
                 }
-            } else {
-                for (size_t i = broj_; i-- > 0;) {
-                    u[brojac[(iz[i].kljuc >> pomak) & 0xffu]++] = iz[i];
-                }
-                obrnut = true;
             }
             Unos *const bio = iz;
             iz = u;
             u = bio;
-        }
-        for (size_t i = 0, j = broj_; !obrnut && i + 1 < j; ++i) {
-            const Unos prvi = iz[i];
-            iz[i] = iz[--j];
-            iz[j] = prvi;
         }
         return iz;
     }
