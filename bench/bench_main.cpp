@@ -223,6 +223,32 @@ void order_from_root(benchmark::State &state, const std::string &order)
     per_op(state, n);
 }
 
+// n values in ascending order extending a chain of n nodes that descends to
+// the left or ascends to the right, each value below its own node: the
+// loader walks back up the left chain and down the right one.
+void extend_chain(benchmark::State &state, bool left)
+{
+    const auto n = static_cast<int32_t>(state.range(0));
+    std::vector<int32_t> values(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        values[static_cast<size_t>(i)] = 2 * i + 1;
+    }
+    const std::string path = temp_path(left ? "left.txt" : "right.txt");
+    write_text(path, number_list(values));
+    for (auto _ : state) {
+        state.PauseTiming();
+        CvorStabla *root = nullptr;
+        for (int32_t i = 0; i < n; ++i) {
+            dodaj_u_stablo(&root, left ? 2 * (n - i) : 2 * i);
+        }
+        state.ResumeTiming();
+        ucitaj_stablo_iz_datoteke(path.c_str(), &root);
+        release_untimed(state, root);
+    }
+    std::remove(path.c_str());
+    per_op(state, static_cast<size_t>(n));
+}
+
 template <bool Ours> void level_order(benchmark::State &state)
 {
     const auto n = static_cast<size_t>(state.range(0));
@@ -292,6 +318,12 @@ int main(int argc, char **argv)
         decades(benchmark::RegisterBenchmark((workload + "std_multiset").c_str(), order_multiset, order), 10000000);
         decades(benchmark::RegisterBenchmark((workload + "velmor_from_root").c_str(), order_from_root, order),
                 order == "random" ? 1000000 : 10000);
+    }
+
+    for (const bool left : {true, false}) {
+        benchmark::RegisterBenchmark(left ? "extend_chain/left" : "extend_chain/right", extend_chain, left)
+            ->Arg(50000)
+            ->Unit(benchmark::kMillisecond);
     }
 
     benchmark::Initialize(&argc, argv);

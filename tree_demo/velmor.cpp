@@ -161,11 +161,15 @@ struct Veza {
     bool drzi(int64_t v) const { return v > donja && v <= gornja; }
 };
 
-// Finds the links in the caller's tree, each walk starting from the deepest
+// Finds the links in the caller's tree. Each walk starts from the deepest
 // kept step of the previous path whose interval holds the value, so values
-// that come in order walk a few steps each, however deep the tree. The steps
-// are a stack of the deepest nodes of the last path with their intervals; a
-// full stack drops its shallower half.
+// that come in order walk a few steps each, however deep the tree. The kept
+// steps are the deepest few of the last path and, above them, fewer and
+// fewer: at a distance from the bottom between 4 * 2^j and 8 * 2^j, only the
+// steps whose depth is a multiple of 2^j. A walk back up a deep path thus
+// finds a kept step within a distance in proportion to how far it has come,
+// and 4 steps are kept for each doubling of the depth: 7 + 4 * 61 at most,
+// for any depth, when the stack is thinned.
 class Prst {
 public:
     Veza nadji(CvorStabla *&koren, int64_t v)
@@ -177,7 +181,7 @@ public:
             if (koren == nullptr) {
                 return Veza{&koren, kNajmanji - 1, kNajveci};
             }
-            zapamti(Korak{koren, kNajmanji - 1, kNajveci});
+            zapamti(Korak{koren, kNajmanji - 1, kNajveci, 0});
         }
         Korak k = put_[broj_ - 1];
         for (;;) {
@@ -193,6 +197,7 @@ public:
                 return Veza{&veza, k.donja, k.gornja};
             }
             k.cvor = veza;
+            ++k.dubina;
             zapamti(k);
         }
     }
@@ -202,23 +207,36 @@ private:
         CvorStabla *cvor;
         int64_t donja;
         int64_t gornja;
+        uint64_t dubina;
 
         bool drzi(int64_t v) const { return v > donja && v <= gornja; }
     };
-    static constexpr size_t kDubina = 64;
+    static constexpr size_t kMesta = 256;
 
     void zapamti(const Korak &k)
     {
-        if (broj_ == kDubina) {
-            for (size_t i = 0; i < kDubina / 2; ++i) {
-                put_[i] = put_[i + kDubina / 2];
-            }
-            broj_ = kDubina / 2;
+        if (broj_ == kMesta) {
+            proredi(k.dubina);
         }
         put_[broj_++] = k;
     }
+    // Drops the steps that the spacing above no longer keeps.
+    void proredi(uint64_t dno)
+    {
+        size_t zadrzano = 0;
+        for (size_t i = 0; i < broj_; ++i) {
+            uint64_t razmak = 1;
+            for (uint64_t daljina = (dno - put_[i].dubina) / 4; daljina > 1; daljina /= 2) {
+                razmak *= 2;
+            }
+            if (put_[i].dubina % razmak == 0) {
+                put_[zadrzano++] = put_[i];
+            }
+        }
+        broj_ = zadrzano;
+    }
 
-    Korak put_[kDubina];
+    Korak put_[kMesta];
     size_t broj_ = 0;
 };
 
