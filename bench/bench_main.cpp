@@ -238,8 +238,10 @@ void extend_chain(benchmark::State &state, bool left)
     for (auto _ : state) {
         state.PauseTiming();
         CvorStabla *root = nullptr;
+        CvorStabla **end = &root;
         for (int32_t i = 0; i < n; ++i) {
-            dodaj_u_stablo(&root, left ? 2 * (n - i) : 2 * i);
+            *end = novi_cvor_stabla(left ? 2 * (n - i) : 2 * i);
+            end = left ? &(*end)->levo : &(*end)->desno;
         }
         state.ResumeTiming();
         ucitaj_stablo_iz_datoteke(path.c_str(), &root);
