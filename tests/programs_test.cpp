@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -297,6 +298,27 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedWrite{"tree_demo_unbuffered_full", TREE_DEMO, Stdout::full_disk, true, 255},
                       FailedWrite{"hm_demo_unbuffered_full", HM_DEMO, Stdout::full_disk, true, 1}),
     [](const auto &p) { return std::string(p.param.name); });
+
+// When the reader of standard output has gone, the first write ends the
+// program by SIGPIPE (128 + 13, as a shell shows it); when SIGPIPE is ignored,
+// the write fails and the program exits with its failure status.
+TEST(BrokenPipe, EndsByTheSignalOrWithTheFailureStatusWhenIgnored)
+{
+    const struct {
+        const char *program;
+        int failure;
+    } programs[] = {{AVL_DEMO, 1}, {TREE_DEMO, 255}, {HM_DEMO, 1}};
+    for (const auto &p : programs) {
+        for (const bool ignored : {false, true}) {
+            RunOptions options;
+            options.stdout_to = Stdout::broken_pipe;
+            options.sigpipe_ignored = ignored;
+            const RunResult r = run_tree_demo(p.program, "5 3 8 1 4\n", "[1, 2, 3, null, 4, 5]\n", options);
+            EXPECT_EQ(r.err, "") << p.program;
+            EXPECT_EQ(r.status, ignored ? p.failure : 128 + SIGPIPE) << p.program << (ignored ? " ignoring SIGPIPE" : "");
+        }
+    }
+}
 
 // The same runs unbuffered into a pipe succeed: a failure above is the
 // failed write, not stdbuf failing to start the program.

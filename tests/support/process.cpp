@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -83,7 +84,17 @@ RunResult run_program(const std::filesystem::path &program, const RunOptions &op
         case Stdout::closed:
             ::close(STDOUT_FILENO);
             break;
+        case Stdout::broken_pipe: {
+            int gone[2];
+            if (::pipe(gone) == 0) {
+                ::close(gone[0]);
+                ::dup2(gone[1], STDOUT_FILENO);
+                ::close(gone[1]);
+            }
+            break;
         }
+        }
+        ::signal(SIGPIPE, options.sigpipe_ignored ? SIG_IGN : SIG_DFL);
         ::dup2(err_pipe[1], STDERR_FILENO);
         ::close(out_pipe[0]);
         ::close(out_pipe[1]);

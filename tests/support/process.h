@@ -13,8 +13,9 @@ struct RunResult {
 };
 
 // Where the child's standard output goes: a pipe read back into `out`,
-// /dev/full, /dev/null opened read-only, or nowhere (fd 1 closed).
-enum class Stdout { captured, full_disk, read_only, closed };
+// /dev/full, /dev/null opened read-only, nowhere (fd 1 closed), or a pipe
+// whose reader has gone.
+enum class Stdout { captured, full_disk, read_only, closed, broken_pipe };
 
 struct RunOptions {
     std::filesystem::path cwd;                            // empty: the current folder
@@ -22,6 +23,7 @@ struct RunOptions {
     long stack_limit_bytes = 0;                           // 0: inherited
     Stdout stdout_to = Stdout::captured;
     std::vector<std::string> prefix;                      // a command that runs the program, e.g. stdbuf -o0
+    bool sigpipe_ignored = false;                         // else SIGPIPE has its default action
 };
 
 // True when programs run through an emulator (a cross build under qemu).
