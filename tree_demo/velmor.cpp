@@ -491,8 +491,9 @@ void isprazni(Red &red)
     }
 }
 
-// Attaches the child that the next token describes, if it is not "null".
-// Returns 0, 1 when memory runs out, 2 for a malformed token.
+// Attaches the node that a token describes, the root or a child, at `dete`
+// and enqueues it, unless the token is "null". Returns 0, 1 when memory runs
+// out, 2 for a malformed token.
 int dodaj_dete(char *token, CvorStabla *&dete, Red &red)
 {
     if (je_null(token)) {
@@ -516,21 +517,10 @@ int izgradi_po_nivoima(char *linija, CvorStabla *&koren)
     if (token == nullptr) {
         return 2;
     }
-    if (je_null(token)) {
-        return 0;
-    }
-    int32_t vrednost = 0;
-    if (!pretvori(token, vrednost)) {
-        return 2;
-    }
-    koren = novi_cvor_stabla(vrednost);
-    if (koren == nullptr) {
-        return 1;
-    }
     Red red;
     inicijalizuj_red(&red);
-    if (enqueue(&red, koren) != 0) {
-        return 1;
+    if (const int rezultat = dodaj_dete(token, koren, red); rezultat != 0) {
+        return rezultat;
     }
     CvorStabla *roditelj = nullptr;
     while (dequeue(&red, &roditelj) == 0) {
