@@ -3,8 +3,7 @@
 //
 // A worker returns the new root of the subtree it was given, and every frame
 // on the way back up updates its node's height from its children and
-// rebalances it. (Returning early once a subtree's height is unchanged made
-// no difference above the noise of 9 repetitions at 10^5 and 10^6 keys.)
+// rebalances it.
 #include "avl.h"
 
 #include <cstdint>

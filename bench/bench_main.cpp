@@ -184,23 +184,27 @@ void number_list_from_memory(benchmark::State &state)
     per_op(state, n);
 }
 
-// A number list in one of the chain orders: the loader, the same values
-// inserted from memory into std::multiset, and into the search tree from the
-// root (quadratic in n for these orders).
-void chain_loader(benchmark::State &state, const std::string &order)
+// A number list in one of the list orders: the loader, the same values
+// inserted from memory into std::multiset one at a time in read order, and
+// into the search tree from the root (quadratic in n for the orders that make
+// it deep).
+void order_loader(benchmark::State &state, const std::string &order)
 {
     const auto n = static_cast<size_t>(state.range(0));
     const std::string path = temp_path(order + ".txt");
-    write_text(path, number_list(chain_order(order, n)));
+    write_text(path, number_list(list_order(order, n)));
     time_list_loading(state, path, n);
 }
 
-void chain_multiset(benchmark::State &state, const std::string &order)
+void order_multiset(benchmark::State &state, const std::string &order)
 {
     const auto n = static_cast<size_t>(state.range(0));
-    const std::vector<int32_t> values = chain_order(order, n);
+    const std::vector<int32_t> values = list_order(order, n);
     for (auto _ : state) {
-        auto set = std::make_unique<std::multiset<int32_t>>(values.begin(), values.end());
+        auto set = std::make_unique<std::multiset<int32_t>>();
+        for (const int32_t v : values) {
+            set->insert(v);
+        }
         state.PauseTiming();
         set.reset();
         fresh_heap();
@@ -209,14 +213,42 @@ void chain_multiset(benchmark::State &state, const std::string &order)
     per_op(state, n);
 }
 
-void chain_from_root(benchmark::State &state, const std::string &order)
+void order_from_root(benchmark::State &state, const std::string &order)
 {
     const auto n = static_cast<size_t>(state.range(0));
-    const std::vector<int32_t> values = chain_order(order, n);
+    const std::vector<int32_t> values = list_order(order, n);
     for (auto _ : state) {
         release_untimed(state, insert_from_memory(values));
     }
     per_op(state, n);
+}
+
+// n values in ascending order extending a chain of n nodes that descends to
+// the left or ascends to the right, each value below its own node: the
+// loader walks back up the left chain and down the right one.
+void extend_chain(benchmark::State &state, bool left)
+{
+    const auto n = static_cast<int32_t>(state.range(0));
+    std::vector<int32_t> values(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        values[static_cast<size_t>(i)] = 2 * i + 1;
+    }
+    const std::string path = temp_path(left ? "left.txt" : "right.txt");
+    write_text(path, number_list(values));
+    for (auto _ : state) {
+        state.PauseTiming();
+        CvorStabla *root = nullptr;
+        CvorStabla **end = &root;
+        for (int32_t i = 0; i < n; ++i) {
+            *end = novi_cvor_stabla(left ? 2 * (n - i) : 2 * i);
+            end = left ? &(*end)->levo : &(*end)->desno;
+        }
+        state.ResumeTiming();
+        ucitaj_stablo_iz_datoteke(path.c_str(), &root);
+        release_untimed(state, root);
+    }
+    std::remove(path.c_str());
+    per_op(state, static_cast<size_t>(n));
 }
 
 template <bool Ours> void level_order(benchmark::State &state)
@@ -282,11 +314,18 @@ int main(int argc, char **argv)
     sizes(benchmark::RegisterBenchmark("load_list/velmor_from_memory", number_list_from_memory));
     sizes(benchmark::RegisterBenchmark("load_levels/velmor_loader", level_order<true>));
     sizes(benchmark::RegisterBenchmark("load_levels/plain_cpp", level_order<false>));
-    for (const std::string &order : kChainOrders) {
+    for (const std::string &order : kListOrders) {
         const std::string workload = "load_" + order + "/";
-        decades(benchmark::RegisterBenchmark((workload + "velmor_loader").c_str(), chain_loader, order), 1000000);
-        decades(benchmark::RegisterBenchmark((workload + "std_multiset").c_str(), chain_multiset, order), 1000000);
-        decades(benchmark::RegisterBenchmark((workload + "velmor_from_root").c_str(), chain_from_root, order), 10000);
+        decades(benchmark::RegisterBenchmark((workload + "velmor_loader").c_str(), order_loader, order), 10000000);
+        decades(benchmark::RegisterBenchmark((workload + "std_multiset").c_str(), order_multiset, order), 10000000);
+        decades(benchmark::RegisterBenchmark((workload + "velmor_from_root").c_str(), order_from_root, order),
+                order == "random" ? 1000000 : 10000);
+    }
+
+    for (const bool left : {true, false}) {
+        benchmark::RegisterBenchmark(left ? "extend_chain/left" : "extend_chain/right", extend_chain, left)
+            ->Arg(50000)
+            ->Unit(benchmark::kMillisecond);
     }
 
     benchmark::Initialize(&argc, argv);

@@ -34,18 +34,18 @@ TARGETS = [
     ("velmor_loader", "velmor_from_memory", "load_list", 1.15),
     ("velmor_loader", "plain_cpp", "load_levels", 1.3),
 ] + [
-    ("velmor_loader", "std_multiset", f"load_{order}", None)
-    for order in ("ascending", "descending", "all_equal", "sorted_twice", "nearly_sorted")
+    ("velmor_loader", "std_multiset", f"load_{order}", 0.5 if order == "random" else None)
+    for order in ("random", "ascending", "descending", "all_equal", "moved_back", "interleaved", "sorted_runs")
 ]
 
-lines = ["| workload | project / peer | n = 10^5 | n = 10^6 | target |", "|---|---|---|---|---|"]
+lines = ["| workload | project / peer | n = 10^5 | n = 10^6 | n = 10^7 | target |", "|---|---|---|---|---|---|"]
 for ours, peer, workload, target in TARGETS:
     cells = []
-    for n in (100000, 1000000):
+    for n in (100000, 1000000, 10000000):
         a = times[workload].get(ours, {}).get(n)
         b = times[workload].get(peer, {}).get(n)
         cells.append(f"{a / b:.2f} ({a:.0f} / {b:.0f} ns)" if a and b else "-")
-    lines.append(f"| {workload} | {ours} / {peer} | {cells[0]} | {cells[1]} | {'≤ %.2f' % target if target else 'none'} |")
+    lines.append(f"| {workload} | {ours} / {peer} | {' | '.join(cells)} | {'≤ %.2f' % target if target else 'none'} |")
 lines += ["", "| structure | bytes per entry at n = 10^6 |", "|---|---|"]
 for structure, value in sorted(memory.items(), key=lambda kv: kv[1]):
     lines.append(f"| {structure} | {value:.1f} |")

@@ -1,15 +1,41 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmark suite and the instruction counts, and writes
-# bench/results/: results-<structure>.json (raw, not committed), instructions.md, summary.md, machine.txt and
-# one log-log plot per workload (PNG, drawn with gnuplot).
-# Extra arguments go to the benchmark binary, e.g. --benchmark_filter=avl.
+# build/bench/results/: results-<structure>.json (raw), instructions.md,
+# summary.md, machine.txt, and one log-log plot per workload (a PNG drawn with
+# gnuplot from its .dat file). Nothing in the checkout changes, unless
+# --refresh-snapshot is given first: then the plots, summary.md,
+# instructions.md and machine.txt are also copied over the committed snapshot
+# in bench/results/.
+# Other arguments go to the benchmark binary, e.g. --benchmark_filter=avl.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=bench/results
-mkdir -p "$out"
+snapshot=bench/results
+refresh=0
+if [ "${1:-}" = --refresh-snapshot ]; then
+    refresh=1
+    shift
+fi
 
-cmake --preset build >/dev/null
+# Everything it needs, before any work: one line naming what is missing.
+missing=()
+printf '#include <benchmark/benchmark.h>\n' | c++ -E -x c++ - >/dev/null 2>&1 || missing+=(libbenchmark-dev)
+command -v valgrind >/dev/null || missing+=(valgrind)
+command -v gnuplot >/dev/null || missing+=(gnuplot-nox)
+command -v python3 >/dev/null || missing+=(python3)
+if ((${#missing[@]})); then
+    echo "bench/run.sh needs: ${missing[*]} (Debian: sudo apt-get install -y ${missing[*]})" >&2
+    exit 1
+fi
+
+out=build/bench/results
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! cmake --preset build >"$log" 2>&1; then
+    cat "$log" >&2
+    exit 1
+fi
 cmake --build --preset build --target strukture_bench strukture_instructions
+mkdir -p "$out"
 
 {
     echo "date: $(date -u +%Y-%m-%d)"
@@ -31,3 +57,7 @@ done
 bench/instructions.sh build >"$out/instructions.md"
 python3 bench/report.py "$out"
 echo "results in $out/"
+if ((refresh)); then
+    cp "$out"/*.png "$out"/summary.md "$out"/instructions.md "$out"/machine.txt "$snapshot"/
+    echo "snapshot refreshed in $snapshot/"
+fi

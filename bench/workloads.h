@@ -45,29 +45,35 @@ inline Keys make_keys(size_t n, uint32_t seed = 20261222)
     return keys;
 }
 
-// The orders in which a plain search tree grows into a chain (or nearly):
-// each ends up as deep as it is long, or half as deep.
-inline const std::vector<std::string> kChainOrders = {"ascending", "descending", "all_equal", "sorted_twice",
-                                                      "nearly_sorted"};
+// Orders of a number list. A plain search tree grows as deep as the list is
+// long on ascending, descending and all-equal lists, and deep on the others
+// but random.
+inline const std::vector<std::string> kListOrders = {"random",      "ascending",   "descending", "all_equal",
+                                                     "moved_back",  "interleaved", "sorted_runs"};
 
-inline std::vector<int32_t> chain_order(const std::string &order, size_t n)
+inline std::vector<int32_t> list_order(const std::string &order, size_t n)
 {
-    std::vector<int32_t> values(n);
+    std::vector<int32_t> values;
+    values.reserve(n);
+    std::mt19937 rng(11);
+    const auto m = static_cast<int32_t>(n / 2);
     for (size_t i = 0; i < n; ++i) {
         const auto v = static_cast<int32_t>(i);
-        values[i] = order == "descending"     ? -v
-                    : order == "all_equal"    ? 7
-                    : order == "sorted_twice" ? static_cast<int32_t>(i % (n / 2))
-                                              : v;
-    }
-    if (order == "nearly_sorted") {
-        // 1% of the neighbours swapped.
-        std::mt19937 rng(11);
-        for (size_t i = 0; i + 1 < n; ++i) {
-            if (rng() % 100 == 0) {
-                std::swap(values[i], values[i + 1]);
-                ++i;
-            }
+        if (order == "random") {
+            values.push_back(static_cast<int32_t>(rng()));
+        } else if (order == "descending") {
+            values.push_back(-v);
+        } else if (order == "all_equal") {
+            values.push_back(7);
+        } else if (order == "interleaved") { // 1..m, then m+1, 0, m+2, 0, ...
+            values.push_back(v < m ? v + 1 : (v - m) % 2 == 0 ? m + 1 + (v - m) / 2 : 0);
+        } else if (order == "sorted_runs") { // ten ascending runs
+            values.push_back(v % static_cast<int32_t>(n / 10 + 1));
+        } else {
+            values.push_back(v);
+        }
+        if (order == "moved_back" && i >= 50 && rng() % 100 == 0) { // 1% moved 50 places back
+            std::rotate(values.end() - 51, values.end() - 1, values.end());
         }
     }
     return values;

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -170,6 +172,25 @@ TEST(TreeDemoFiles, LevelLineHoldingANulByteIsAFailure)
     EXPECT_EQ(r.status, 255);
 }
 
+// A first line without a line end whose last token ends where the reader's
+// buffer does: the reader starts with 256 bytes and doubles them, so a line
+// of 2^k - 1 characters leaves its terminating NUL in the buffer's last byte.
+// Under AddressSanitizer a tokenizer that reads past that NUL stops the run.
+TEST(TreeDemoFiles, LastTokenEndsAtTheEndOfTheLineBuffer)
+{
+    for (size_t size = 16; size <= 16384; size *= 2) {
+        const size_t length = size - 1;
+        std::string line = "[7, 8";
+        line.append(length - line.size() - 2, ' ');
+        line += "-9";
+        ASSERT_EQ(line.size(), length);
+        const RunResult r = run_tree_demo(TREE_DEMO, "5 3 8 1 4", line.c_str());
+        EXPECT_EQ(r.out, kInOrderBlock + kExampleList + "\n7 8 -9 \n") << length;
+        EXPECT_EQ(r.err, "") << length;
+        EXPECT_EQ(r.status, 0) << length;
+    }
+}
+
 // Each allocation of the example run fails in turn: the run stops with 255
 // at that point, what was printed before stays, and nothing is leaked.
 TEST(TreeDemoFaults, EveryFailedAllocationEndsTheRunCleanly)
@@ -213,15 +234,36 @@ TEST(TreeDemoDeep, SortedNumberListRunsOnA128KiBStack)
 
 namespace {
 
-// A write that fails, on a full disk or a closed standard output, fails the
-// run with the program's failure status and prints nothing anywhere.
+// A write that fails, on a full disk, a closed or a read-only standard
+// output, fails the run with the program's failure status and prints nothing
+// anywhere. Unbuffered, each write fails as it is made and the final flush,
+// with nothing left to write, succeeds: only the error indicator of the
+// stream tells.
 struct FailedWrite {
     const char *name;
     const char *program;
     Stdout to;
+    bool unbuffered;
     int status;
     friend void PrintTo(const FailedWrite &c, std::ostream *os) { *os << c.name; }
 };
+
+const std::vector<std::string> kUnbuffered = {"stdbuf", "-o0"};
+
+// stdbuf works by preloading a library into the program: AddressSanitizer
+// wants its own runtime first, and under qemu the preload would go to the
+// emulator. Null when stdbuf can be used.
+const char *why_not_unbuffered()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return "stdbuf cannot run AddressSanitizer builds";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return "stdbuf cannot run AddressSanitizer builds";
+#endif
+#endif
+    return runs_emulated() ? "stdbuf cannot run programs under an emulator" : nullptr;
+}
 
 class FailedWrites : public ::testing::TestWithParam<FailedWrite> {};
 
@@ -229,18 +271,93 @@ TEST_P(FailedWrites, FailTheRunSilently)
 {
     const FailedWrite &c = GetParam();
     RunOptions options;
+    if (c.unbuffered) {
+        if (const char *reason = why_not_unbuffered()) {
+            GTEST_SKIP() << reason;
+        }
+        options.prefix = kUnbuffered;
+    }
     options.stdout_to = c.to;
     const RunResult r = run_tree_demo(c.program, "5 3 8 1 4\n", "[1, 2, 3, null, 4, 5]\n", options);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, c.status);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, FailedWrites,
-                         ::testing::Values(FailedWrite{"avl_demo_full", AVL_DEMO, Stdout::full_disk, 1},
-                                           FailedWrite{"tree_demo_full", TREE_DEMO, Stdout::full_disk, 255},
-                                           FailedWrite{"hm_demo_full", HM_DEMO, Stdout::full_disk, 1},
-                                           FailedWrite{"avl_demo_closed", AVL_DEMO, Stdout::closed, 1},
-                                           FailedWrite{"tree_demo_closed", TREE_DEMO, Stdout::closed, 255}),
-                         [](const auto &p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Programs, FailedWrites,
+    ::testing::Values(FailedWrite{"avl_demo_full", AVL_DEMO, Stdout::full_disk, false, 1},
+                      FailedWrite{"tree_demo_full", TREE_DEMO, Stdout::full_disk, false, 255},
+                      FailedWrite{"hm_demo_full", HM_DEMO, Stdout::full_disk, false, 1},
+                      FailedWrite{"avl_demo_closed", AVL_DEMO, Stdout::closed, false, 1},
+                      FailedWrite{"tree_demo_closed", TREE_DEMO, Stdout::closed, false, 255},
+                      FailedWrite{"hm_demo_closed", HM_DEMO, Stdout::closed, false, 1},
+                      FailedWrite{"avl_demo_read_only", AVL_DEMO, Stdout::read_only, false, 1},
+                      FailedWrite{"tree_demo_read_only", TREE_DEMO, Stdout::read_only, false, 255},
+                      FailedWrite{"hm_demo_read_only", HM_DEMO, Stdout::read_only, false, 1},
+                      FailedWrite{"avl_demo_unbuffered_full", AVL_DEMO, Stdout::full_disk, true, 1},
+                      FailedWrite{"tree_demo_unbuffered_full", TREE_DEMO, Stdout::full_disk, true, 255},
+                      FailedWrite{"hm_demo_unbuffered_full", HM_DEMO, Stdout::full_disk, true, 1}),
+    [](const auto &p) { return std::string(p.param.name); });
+
+// When the reader of standard output has gone, the first write ends the
+// program by SIGPIPE (128 + 13, as a shell shows it); when SIGPIPE is ignored,
+// the write fails and the program exits with its failure status.
+TEST(BrokenPipe, EndsByTheSignalOrWithTheFailureStatusWhenIgnored)
+{
+    const struct {
+        const char *program;
+        int failure;
+    } programs[] = {{AVL_DEMO, 1}, {TREE_DEMO, 255}, {HM_DEMO, 1}};
+    for (const auto &p : programs) {
+        for (const bool ignored : {false, true}) {
+            RunOptions options;
+            options.stdout_to = Stdout::broken_pipe;
+            options.sigpipe_ignored = ignored;
+            const RunResult r = run_tree_demo(p.program, "5 3 8 1 4\n", "[1, 2, 3, null, 4, 5]\n", options);
+            EXPECT_EQ(r.err, "") << p.program;
+            EXPECT_EQ(r.status, ignored ? p.failure : 128 + SIGPIPE) << p.program << (ignored ? " ignoring SIGPIPE" : "");
+        }
+    }
+}
+
+// The same runs unbuffered into a pipe succeed: a failure above is the
+// failed write, not stdbuf failing to start the program.
+TEST(UnbufferedWrites, SucceedIntoAPipe)
+{
+    if (const char *reason = why_not_unbuffered()) {
+        GTEST_SKIP() << reason;
+    }
+    RunOptions options;
+    options.prefix = kUnbuffered;
+    const RunResult avl = run_program(AVL_DEMO, options);
+    EXPECT_EQ(avl.out, kAvlReport);
+    EXPECT_EQ(avl.status, 0);
+    const RunResult hm = run_program(HM_DEMO, options);
+    EXPECT_EQ(hm.out, kHmReport);
+    EXPECT_EQ(hm.status, 0);
+    const RunResult tree = run_tree_demo(TREE_DEMO, "5 3 8 1 4\n", "[1, 2, 3, null, 4, 5]\n", options);
+    EXPECT_EQ(tree.out, kInOrderBlock + kExampleList + "\n" + kExampleLevels + "\n");
+    EXPECT_EQ(tree.status, 0);
+}
+
+// What the harness leaves at fd 1 of the child, as the child's shell sees it.
+TEST(HarnessStdout, ClosedLeavesNothingAtFd1)
+{
+    if (runs_emulated()) {
+        GTEST_SKIP() << "the host's shell cannot run under the target's emulator";
+    }
+    const struct {
+        Stdout to;
+        const char *seen;
+    } cases[] = {{Stdout::closed, "closed\n"}, {Stdout::read_only, "/dev/null\n"}, {Stdout::full_disk, "/dev/full\n"}};
+    for (const auto &c : cases) {
+        RunOptions options;
+        options.stdout_to = c.to;
+        options.prefix = {"/bin/sh", "-c", "if [ -e /proc/$$/fd/1 ]; then echo \"$(readlink /proc/$$/fd/1)\" >&2; else echo closed >&2; fi"};
+        const RunResult r = run_program("sh", options);
+        EXPECT_EQ(r.err, c.seen);
+        EXPECT_EQ(r.status, 0) << c.seen;
+    }
+}
 
 } // namespace

@@ -7,11 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -196,23 +204,6 @@ TEST_F(Tree, NumberListMissingOrUnreadableFileReturns2)
     EXPECT_EQ(tree_shape(root), "(6 . .)");
 }
 
-TEST_F(Tree, NumberListKeepsValuesBeforeAFailedAllocation)
-{
-    const auto path = dir.write("ulaz.txt", "1 2 3 4");
-    for (uint64_t k = 1; k <= 4; ++k) {
-        fault_fail_at(k);
-        EXPECT_EQ(ucitaj_stablo_iz_datoteke(path.c_str(), &root), 1);
-        fault_fail_at(0);
-        std::string expected;
-        for (uint64_t v = 1; v < k; ++v) {
-            expected += std::to_string(v) + "\n";
-        }
-        EXPECT_EQ(in_order(), expected) << k;
-        obrisi_stablo(root);
-        root = nullptr;
-    }
-}
-
 // Number lists in the orders that make a plain search tree deep, and others.
 std::string as_list(const std::vector<int32_t> &values)
 {
@@ -248,6 +239,9 @@ std::vector<ListOrder> list_orders(int32_t n)
     add("sorted_runs", [](int32_t i) { return i % 100 + (i / 100) % 3; });
     add("zigzag", [](int32_t i) { return i % 2 == 0 ? i : -i; });
     add("range_limits", [](int32_t i) { return i % 2 == 0 ? INT32_MAX - i : INT32_MIN + i; });
+    add("descending_then_ascending", [n](int32_t i) { return i < n / 2 ? -i : i; });
+    // 1..m, then m+1, 0, m+2, 0, ...
+    add("interleaved", [n](int32_t i) { return i < n / 2 ? i + 1 : i % 2 == 0 ? n / 2 + i / 2 : 0; });
     std::vector<int32_t> nearly(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) {
         nearly[static_cast<size_t>(i)] = i;
@@ -256,6 +250,15 @@ std::vector<ListOrder> list_orders(int32_t n)
         std::swap(nearly[i], nearly[i + 1]);
     }
     orders.push_back({"nearly_sorted", nearly});
+    // Ascending, with one value in a hundred moved 50 places back.
+    std::vector<int32_t> moved;
+    for (int32_t i = 0; i < n; ++i) {
+        moved.push_back(i);
+        if (i >= 50 && rng() % 100 == 0) {
+            std::rotate(moved.end() - 51, moved.end() - 1, moved.end());
+        }
+    }
+    orders.push_back({"moved_back", moved});
     return orders;
 }
 
@@ -267,43 +270,197 @@ CvorStabla *insert_each(CvorStabla *root, const std::vector<int32_t> &values)
     return root;
 }
 
+// The nodes that a call allocates, in order.
+template <typename Call> std::vector<const void *> nodes_allocated_by(size_t most, Call call)
+{
+    std::vector<void *> log(most);
+    fault_record(sizeof(CvorStabla), log.data(), log.size());
+    call();
+    log.resize(fault_recorded());
+    fault_record(0, nullptr, 0);
+    return {log.begin(), log.end()};
+}
+
+// Same shape and values, and in every place the node allocated at the same
+// position of its log (a node that neither log holds matches only such a
+// node): the loaded tree is the inserted one node for node.
+::testing::AssertionResult same_nodes(const CvorStabla *a, const std::vector<const void *> &a_log,
+                                      const CvorStabla *b, const std::vector<const void *> &b_log)
+{
+    auto positions = [](const std::vector<const void *> &log) {
+        std::unordered_map<const void *, size_t> at;
+        for (size_t i = 0; i < log.size(); ++i) {
+            at.emplace(log[i], i);
+        }
+        return at;
+    };
+    const auto a_at = positions(a_log);
+    const auto b_at = positions(b_log);
+    auto position = [](const auto &at, const void *node) {
+        const auto found = at.find(node);
+        return found == at.end() ? SIZE_MAX : found->second;
+    };
+    std::vector<std::pair<const CvorStabla *, const CvorStabla *>> todo{{a, b}};
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        if (x == nullptr || y == nullptr) {
+            if (x != y) {
+                return ::testing::AssertionFailure() << "the shapes differ";
+            }
+            continue;
+        }
+        if (x->vrednost != y->vrednost) {
+            return ::testing::AssertionFailure() << "value " << x->vrednost << " where " << y->vrednost << " belongs";
+        }
+        if (position(a_at, x) != position(b_at, y)) {
+            return ::testing::AssertionFailure() << "value " << x->vrednost << " is held by the node allocated "
+                                                 << position(a_at, x) << "th, not " << position(b_at, y) << "th";
+        }
+        todo.emplace_back(x->levo, y->levo);
+        todo.emplace_back(x->desno, y->desno);
+    }
+    return ::testing::AssertionSuccess();
+}
+
 TEST_F(Tree, NumberListBuildsTheTreeThatInsertionFromTheRootBuilds)
 {
     for (const ListOrder &order : list_orders(3000)) {
-        ASSERT_EQ(load_list(as_list(order.values)), 0) << order.name;
-        CvorStabla *expected = insert_each(nullptr, order.values);
-        EXPECT_TRUE(same_tree(root, expected)) << order.name;
+        const std::string list = as_list(order.values);
+        const size_t n = order.values.size();
+        const auto loaded = nodes_allocated_by(n + 1, [&] { ASSERT_EQ(load_list(list), 0) << order.name; });
+        CvorStabla *expected = nullptr;
+        const auto inserted = nodes_allocated_by(n + 1, [&] { expected = insert_each(nullptr, order.values); });
+        ASSERT_EQ(loaded.size(), n) << order.name;
+        EXPECT_TRUE(same_nodes(root, loaded, expected, inserted)) << order.name;
         obrisi_stablo(expected);
         obrisi_stablo(root);
         root = nullptr;
     }
 }
 
+// Trees for a list to extend: search trees made by insertion, two of them
+// chains deeper than the loader keeps of a path, and level-order trees whose
+// values are not in search order, so that no node's value bounds what lies
+// below it.
+struct Base {
+    const char *name;
+    std::vector<int32_t> inserted;
+    const char *level_line;
+};
+
+std::vector<Base> bases()
+{
+    std::vector<int32_t> up;
+    std::vector<int32_t> down;
+    for (int32_t v = 0; v < 3000; v += 10) {
+        up.push_back(v);
+        down.push_back(3000 - v);
+    }
+    return {{"search_tree", {500, 100, 900, 300, 700, 200, 800}, nullptr},
+            {"deep_right_chain", up, nullptr},
+            {"deep_left_chain", down, nullptr},
+            {"out_of_order", {}, "[50, 90, 10, 5, 95, null, 1, null, 60]"},
+            {"out_of_order_chain", {}, "[0, null, -10, null, 10, 20]"},
+            {"equal_values", {}, "[7, 7, 7, null, 7, 7]"}};
+}
+
 TEST_F(Tree, NumberListExtendsAnyTreeAsInsertionFromTheRootWould)
 {
-    // Search trees made by insertion, and level-order trees whose values are
-    // not in search order, so no node's value bounds what lies below it.
-    const std::vector<int32_t> inserted = {500, 100, 900, 300, 700, 200, 800};
-    const char *const level_lines[] = {"[50, 90, 10, 5, 95, null, 1, null, 60]", "[0, null, -10, null, 10, 20]",
-                                       "[7, 7, 7, null, 7, 7]"};
-    for (const ListOrder &order : list_orders(2000)) {
-        const std::string list = as_list(order.values);
-        ASSERT_EQ(load_list(as_list(inserted)), 0);
-        ASSERT_EQ(load_list(list), 0);
-        CvorStabla *expected = insert_each(insert_each(nullptr, inserted), order.values);
-        EXPECT_TRUE(same_tree(root, expected)) << order.name << " after insertions";
-        obrisi_stablo(expected);
-        for (const char *line : level_lines) {
-            CvorStabla *base = nullptr;
-            ASSERT_EQ(load_levels(line), 0);
-            ASSERT_EQ(load_levels(line, base), 0);
-            ASSERT_EQ(load_list(list), 0);
-            expected = insert_each(base, order.values);
-            EXPECT_TRUE(same_tree(root, expected)) << order.name << " after " << line;
+    for (const Base &base : bases()) {
+        auto make = [&](CvorStabla *&into) {
+            if (base.level_line != nullptr) {
+                ASSERT_EQ(load_levels(base.level_line, into), 0);
+            }
+            into = insert_each(into, base.inserted);
+        };
+        for (const ListOrder &order : list_orders(2000)) {
+            const std::string list = as_list(order.values);
+            const size_t n = order.values.size();
+            make(root);
+            const auto loaded = nodes_allocated_by(n + 1, [&] { ASSERT_EQ(load_list(list), 0); });
+            CvorStabla *expected = nullptr;
+            make(expected);
+            const auto inserted = nodes_allocated_by(n + 1, [&] { expected = insert_each(expected, order.values); });
+            EXPECT_TRUE(same_nodes(root, loaded, expected, inserted)) << order.name << " into " << base.name;
             obrisi_stablo(expected);
+            obrisi_stablo(root);
+            root = nullptr;
         }
-        obrisi_stablo(root);
-        root = nullptr;
+    }
+}
+
+TEST_F(Tree, NumberListFollowsTheTreeNotItsOrder)
+{
+    // 70 passes 50 to the right and reaches 10's right link, though 90 is
+    // the next value up in order.
+    ASSERT_EQ(load_levels("[50, 90, 10]"), 0);
+    ASSERT_EQ(load_list("70 60 5 95"), 0);
+    EXPECT_EQ(tree_shape(root), "(50 (90 (5 . .) .) (10 . (70 (60 . .) (95 . .))))");
+}
+
+TEST_F(Tree, NumberListKeepsTheValuesBeforeAnyFailedAllocation)
+{
+    // Every allocation failing in turn, node or the loader's own memory: the
+    // result is 1 and the tree holds the values read before, as inserting
+    // them would have linked them. Lists in order, out of order from the
+    // start, long enough to grow the loader's memory, and in order for long
+    // before the order breaks.
+    std::mt19937 rng(3);
+    std::vector<int32_t> random(300);
+    for (int32_t &v : random) {
+        v = static_cast<int32_t>(rng() % 1000);
+    }
+    std::vector<int32_t> breaks_late;
+    for (int32_t v = 0; v < 200; ++v) {
+        breaks_late.push_back(v / 3);
+    }
+    breaks_late.insert(breaks_late.end(), {50, 7, 300, 7});
+    const struct {
+        const char *name;
+        const char *level_line;
+        std::vector<int32_t> values;
+    } cases[] = {{"ascending", nullptr, {1, 2, 3, 4}},
+                 {"out_of_order", nullptr, {5, 3, 8, 1, 4, 3, 9, 8}},
+                 {"out_of_order_into_a_tree", "[50, 90, 10, 5, 95, null, 1]", {70, 3, 99, 50, 7, 92, 10}},
+                 {"long_random", nullptr, random},
+                 {"order_breaks_late", nullptr, breaks_late}};
+    for (const auto &c : cases) {
+        const auto path = dir.write("ulaz.txt", as_list(c.values));
+        const size_t n = c.values.size();
+        auto make_base = [&](CvorStabla *&into) {
+            if (c.level_line != nullptr) {
+                ASSERT_EQ(load_levels(c.level_line, into), 0);
+            }
+        };
+        size_t kept_before = 0;
+        for (uint64_t k = 1;; ++k) {
+            make_base(root);
+            int code = -1;
+            fault_fail_at(k);
+            const auto loaded = nodes_allocated_by(n + 1, [&] { code = ucitaj_stablo_iz_datoteke(path.c_str(), &root); });
+            const bool failed = k <= fault_attempts();
+            fault_fail_at(0);
+            const size_t kept = loaded.size();
+            CvorStabla *expected = nullptr;
+            make_base(expected);
+            const std::vector<int32_t> before(c.values.begin(), c.values.begin() + static_cast<ptrdiff_t>(kept));
+            const auto inserted = nodes_allocated_by(n + 1, [&] { expected = insert_each(expected, before); });
+            EXPECT_TRUE(same_nodes(root, loaded, expected, inserted)) << c.name << ", allocation " << k;
+            obrisi_stablo(expected);
+            obrisi_stablo(root);
+            root = nullptr;
+            EXPECT_EQ(fault_outstanding(), live_before) << c.name << ": leak with allocation " << k << " failing";
+            if (!failed) {
+                EXPECT_EQ(code, 0) << c.name;
+                EXPECT_EQ(kept, n) << c.name;
+                break;
+            }
+            EXPECT_EQ(code, 1) << c.name << ", allocation " << k;
+            EXPECT_LT(kept, n) << c.name << ", allocation " << k;
+            EXPECT_GE(kept, kept_before) << c.name << ", allocation " << k;
+            kept_before = kept;
+        }
     }
 }
 
@@ -403,6 +560,36 @@ TEST_F(LevelOrder, ReadsAFirstLineOfAnyLength)
     int code = -2;
     EXPECT_EQ(breadth_first(code), expected);
     EXPECT_EQ(code, 0);
+}
+
+TEST_F(LevelOrder, StopsReadingAtTheFirstNulByte)
+{
+    // The writer keeps the pipe open after the NUL byte, as an endless stream
+    // of them would: the loader must give up without waiting for the rest.
+    // The writer closes only when the loader has returned, or after a long
+    // wait that only a loader still reading would need.
+    const auto fifo = dir.path() / "ulaz2.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::promise<void> returned;
+    std::future<void> loader_returned = returned.get_future();
+    bool writer_gave_up = false;
+    std::thread writer([&] {
+        const int fd = ::open(fifo.c_str(), O_WRONLY);
+        if (fd < 0) {
+            return;
+        }
+        constexpr std::string_view kStart = "[1, 2\0, 3"sv;
+        EXPECT_EQ(::write(fd, kStart.data(), kStart.size()), static_cast<ssize_t>(kStart.size()));
+        writer_gave_up = loader_returned.wait_for(std::chrono::seconds(20)) != std::future_status::ready;
+        ::close(fd);
+    });
+    ASSERT_EQ(dodaj_u_stablo(&root, 6), 0);
+    const int code = ucitaj_nesortirano_stablo(fifo.c_str(), &root);
+    returned.set_value();
+    writer.join();
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(root, nullptr);
+    EXPECT_FALSE(writer_gave_up) << "the loader read on past the NUL byte";
 }
 
 TEST_F(LevelOrder, ReadsFirstLinesThatFillTheBufferExactly)

@@ -161,11 +161,15 @@ struct Veza {
     bool drzi(int64_t v) const { return v > donja && v <= gornja; }
 };
 
-// Finds the links in the caller's tree, each walk starting from the deepest
+// Finds the links in the caller's tree. Each walk starts from the deepest
 // kept step of the previous path whose interval holds the value, so values
-// that come in order walk a few steps each, however deep the tree. The steps
-// are a stack of the deepest nodes of the last path with their intervals; a
-// full stack drops its shallower half.
+// that come in order walk a few steps each, however deep the tree. The kept
+// steps are the deepest few of the last path and, above them, fewer and
+// fewer: at a distance from the bottom between 4 * 2^j and 8 * 2^j, only the
+// steps whose depth is a multiple of 2^j. A walk back up a deep path thus
+// finds a kept step within a distance in proportion to how far it has come,
+// and 4 steps are kept for each doubling of the depth: 7 + 4 * 61 at most,
+// for any depth, when the stack is thinned.
 class Prst {
 public:
     Veza nadji(CvorStabla *&koren, int64_t v)
@@ -177,7 +181,7 @@ public:
             if (koren == nullptr) {
                 return Veza{&koren, kNajmanji - 1, kNajveci};
             }
-            zapamti(Korak{koren, kNajmanji - 1, kNajveci});
+            zapamti(Korak{koren, kNajmanji - 1, kNajveci, 0});
         }
         Korak k = put_[broj_ - 1];
         for (;;) {
@@ -193,6 +197,7 @@ public:
                 return Veza{&veza, k.donja, k.gornja};
             }
             k.cvor = veza;
+            ++k.dubina;
             zapamti(k);
         }
     }
@@ -202,23 +207,36 @@ private:
         CvorStabla *cvor;
         int64_t donja;
         int64_t gornja;
+        uint64_t dubina;
 
         bool drzi(int64_t v) const { return v > donja && v <= gornja; }
     };
-    static constexpr size_t kDubina = 64;
+    static constexpr size_t kMesta = 256;
 
     void zapamti(const Korak &k)
     {
-        if (broj_ == kDubina) {
-            for (size_t i = 0; i < kDubina / 2; ++i) {
-                put_[i] = put_[i + kDubina / 2];
-            }
-            broj_ = kDubina / 2;
+        if (broj_ == kMesta) {
+            proredi(k.dubina);
         }
         put_[broj_++] = k;
     }
+    // Drops the steps that the spacing above no longer keeps.
+    void proredi(uint64_t dno)
+    {
+        size_t zadrzano = 0;
+        for (size_t i = 0; i < broj_; ++i) {
+            uint64_t razmak = 1;
+            for (uint64_t daljina = (dno - put_[i].dubina) / 4; daljina > 1; daljina /= 2) {
+                razmak *= 2;
+            }
+            if (put_[i].dubina % razmak == 0) {
+                put_[zadrzano++] = put_[i];
+            }
+        }
+        broj_ = zadrzano;
+    }
 
-    Korak put_[kDubina];
+    Korak put_[kMesta];
     size_t broj_ = 0;
 };
 
@@ -373,10 +391,11 @@ private:
         return true;
     }
 
-    // Least significant digit first, a byte a pass. The first pass that moves
-    // anything takes the entries from last to first and every later pass
-    // keeps their order, so equal keys end up with the later read first.
-    // Returns the array that holds the result.
+    // Least significant byte first, a byte a pass. The first pass takes the
+    // entries from last to first and every later one keeps their order, so
+    // equal keys end up with the later read first. A later pass is skipped
+    // where every key has the same byte. Returns the array that holds the
+    // result.
     const Unos *sortiraj()
     {
         static_assert(sizeof(Unos) == 2 * sizeof(uint32_t), "the stack reuses the sort's arrays");
@@ -388,11 +407,10 @@ private:
         }
         Unos *iz = unosi_;
         Unos *u = pomocni_;
-        bool obrnut = false;
-        for (unsigned b = 0; b < 4; ++b) {
+        for (unsigned b = 0; b < 4 && broj_ > 0; ++b) {
             size_t *const brojac = brojaci[b];
             const unsigned pomak = 8 * b;
-            if (broj_ == 0 || brojac[(iz[0].kljuc >> pomak) & 0xffu] == broj_) {
+            if (b > 0 && brojac[(iz[0].kljuc >> pomak) & 0xffu] == broj_) {
                 continue;
             }
             for (size_t d = 0, pocetak = 0; d < 256; ++d) {
@@ -400,24 +418,18 @@ private:
                 brojac[d] = pocetak;
                 pocetak += ovih;
             }
-            if (obrnut) {
+            if (b == 0) {
+                for (size_t i = broj_; i-- > 0;) {
+                    u[brojac[iz[i].kljuc & 0xffu]++] = iz[i];
+                }
+            } else {
                 for (size_t i = 0; i < broj_; ++i) {
                     u[brojac[(iz[i].kljuc >> pomak) & 0xffu]++] = iz[i];
                 }
-            } else {
-                for (size_t i = broj_; i-- > 0;) {
-                    u[brojac[(iz[i].kljuc >> pomak) & 0xffu]++] = iz[i];
-                }
-                obrnut = true;
             }
             Unos *const bio = iz;
             iz = u;
             u = bio;
-        }
-        for (size_t i = 0, j = broj_; !obrnut && i + 1 < j; ++i) {
-            const Unos prvi = iz[i];
-            iz[i] = iz[--j];
-            iz[j] = prvi;
         }
         return iz;
     }
@@ -479,8 +491,9 @@ void isprazni(Red &red)
     }
 }
 
-// Attaches the child that the next token describes, if it is not "null".
-// Returns 0, 1 when memory runs out, 2 for a malformed token.
+// Attaches the node that a token describes, the root or a child, at `dete`
+// and enqueues it, unless the token is "null". Returns 0, 1 when memory runs
+// out, 2 for a malformed token.
 int dodaj_dete(char *token, CvorStabla *&dete, Red &red)
 {
     if (je_null(token)) {
@@ -504,21 +517,10 @@ int izgradi_po_nivoima(char *linija, CvorStabla *&koren)
     if (token == nullptr) {
         return 2;
     }
-    if (je_null(token)) {
-        return 0;
-    }
-    int32_t vrednost = 0;
-    if (!pretvori(token, vrednost)) {
-        return 2;
-    }
-    koren = novi_cvor_stabla(vrednost);
-    if (koren == nullptr) {
-        return 1;
-    }
     Red red;
     inicijalizuj_red(&red);
-    if (enqueue(&red, koren) != 0) {
-        return 1;
+    if (const int rezultat = dodaj_dete(token, koren, red); rezultat != 0) {
+        return rezultat;
     }
     CvorStabla *roditelj = nullptr;
     while (dequeue(&red, &roditelj) == 0) {

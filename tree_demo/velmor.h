@@ -6,10 +6,11 @@
  * Order rule: a value greater than a node's goes right, a value less than or
  * equal to it goes left, so equal values are kept, always on the left. The
  * shape follows the insertion order and may degenerate into a chain, so no
- * operation recurses. Extra memory is constant except in the breadth-first
- * routines, whose queue holds at most the nodes of two adjacent levels (the
- * rest of one level and the children already queued from it), and in the
- * level-order loader, which also holds its first line.
+ * operation recurses. Extra memory is constant except in the number-list
+ * loader (below), in the breadth-first routines, whose queue holds at most
+ * the nodes of two adjacent levels (the rest of one level and the children
+ * already queued from it), and in the level-order loader, which also holds
+ * its first line.
  *
  * A tree is held through a pointer to its root (null for the empty tree) and
  * owns its nodes, one malloc each. Callers may read the node fields; only
@@ -56,15 +57,17 @@ void obrisi_stablo(CvorStabla *cvor);
 /* Reads decimal integers as "%d" does (white space skipped, optional sign)
  * from the file at putanja and inserts each into *koren by the order rule,
  * extending the tree already there; the tree is node for node the one that
- * dodaj_u_stablo would build from them. Each walk starts from the deepest
- * node of the previous value's path that the value passes, so sorted, reverse
- * sorted and nearly sorted lists and sorted runs take a few steps per value;
- * a value that leaves the previous path near the root still walks down from
- * there as plain insertion does (1..m followed by m+1, 0, m+2, 0, ... walks
- * the whole chain for every value after the first m). Returns
+ * dodaj_u_stablo would build from them, the k-th number in the k-th node
+ * allocated. Every order of the numbers loads in O(n log n) time or better,
+ * none slower than random: a list that only ascends or only descends is
+ * linked as it is read, any other is sorted once and linked after reading.
+ * Beyond its nodes the loader takes at most 24 bytes per number (10^7 random
+ * numbers: 534 MiB in all at the peak, 305 MiB of it the nodes), all of it
+ * released before it returns. Returns
  *   0  at end of file or at the first text that does not begin a number (a NUL
  *      byte included): every number before it is in the tree;
- *   1  when a node cannot be allocated: the numbers before it are in the tree;
+ *   1  when a node, or the loader's own memory, cannot be allocated: the
+ *      numbers before it are in the tree;
  *   2  when the file cannot be opened: the tree is untouched;
  *   2  when the file cannot be read, or holds a number outside the 32-bit
  *      range: the numbers before it are in the tree.
@@ -85,8 +88,9 @@ int ispisi_stablo_po_sirini(CvorStabla *koren);
  *   1  when memory runs out building the tree: *koren is null;
  *   2  when the file is missing, empty or unreadable: the caller's tree is
  *      untouched;
- *   2  when the line holds a NUL byte, no token, or a token that is neither
- *      "null" nor a 32-bit decimal integer as strtol reads it: *koren is null.
+ *   2  when the line holds a NUL byte (reading stops at it), no token, or a
+ *      token that is neither "null" nor a 32-bit decimal integer as strtol
+ *      reads it: *koren is null.
  * Once the line is read the caller's tree is released, whatever follows; the
  * partial tree of a failure is released too. */
 int ucitaj_nesortirano_stablo(const char *putanja, CvorStabla **koren);

@@ -33,6 +33,11 @@ check() { # description, command...
     fi
 }
 
+# A step the others need: its output only when it fails.
+logged() { # command...
+    "$@" >"$work/step.log" 2>&1 || { echo "FAILED: $*"; cat "$work/step.log"; return 1; }
+}
+
 same_output() { # expected-file folder program...
     local expected=$1 folder=$2
     shift 2
@@ -79,7 +84,7 @@ pkg_config_paths() {
 absolute_libdir_pc() {
     local dir=$work/absolute
     cmake -S "$source_dir" -B "$dir" -G Ninja -DSTRUKTURE_TESTS=OFF -DSTRUKTURE_BENCH=OFF \
-        -DCMAKE_INSTALL_PREFIX=/opt/x -DCMAKE_INSTALL_LIBDIR=/srv/objects >/dev/null
+        -DCMAKE_INSTALL_PREFIX=/opt/x -DCMAKE_INSTALL_LIBDIR=/srv/objects
     local pc=$dir/packaging/strukture-velmor.pc
     [ "$(PKG_CONFIG_PATH=$dir/packaging pkg-config --libs strukture-velmor | sed 's/ *$//')" = \
         "/srv/objects/strukture/velmor.o /srv/objects/strukture/red.o" ] || { cat "$pc"; return 1; }
@@ -97,7 +102,7 @@ c_consumer() {
 }
 
 cxx_consumer() {
-    cmake -S "$here/cxx" -B "$work/cxx" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+    cmake -S "$here/cxx" -B "$work/cxx" -G Ninja -DCMAKE_PREFIX_PATH="$prefix"
     cmake --build "$work/cxx"
     same_output "$here/cxx/expected.out" "$work" "$work/cxx/consumer"
 }
@@ -129,7 +134,7 @@ stripped_programs_linkable_objects() {
 
 echo "== install into a temporary prefix"
 prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" >/dev/null
+logged cmake --install "$build" --prefix "$prefix"
 check "installed layout" installed_layout "$prefix"
 check "pkg-config gives the include folder and the objects" pkg_config_paths "$prefix"
 check "C consumer through pkg-config and cc" c_consumer
@@ -148,7 +153,7 @@ check "C++ consumer through find_package, moved tree" cxx_consumer
 check "pkg-config files of an absolute library folder" absolute_libdir_pc
 
 echo "== Debian package"
-cpack --config "$package_build/CPackConfig.cmake" -G DEB -B "$work/deb" >/dev/null
+logged cpack --config "$package_build/CPackConfig.cmake" -G DEB -B "$work/deb"
 libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$package_build/CMakeCache.txt")
 deb=$(ls "$work"/deb/strukture_*.deb)
 echo "built $(basename "$deb")"

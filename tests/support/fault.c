@@ -22,6 +22,21 @@ uint64_t fault_attempts(void) { return attempts; }
 
 int64_t fault_outstanding(void) { return outstanding; }
 
+static size_t record_size;
+static void **record_log;
+static size_t record_capacity;
+static size_t recorded;
+
+void fault_record(size_t size, void **log, size_t capacity)
+{
+    record_size = size;
+    record_log = log;
+    record_capacity = capacity;
+    recorded = 0;
+}
+
+size_t fault_recorded(void) { return recorded; }
+
 static int should_fail(void)
 {
     ++attempts;
@@ -36,6 +51,9 @@ void *__wrap_malloc(size_t size)
     void *p = __real_malloc(size);
     if (p != NULL) {
         ++outstanding;
+        if (record_log != NULL && size == record_size && recorded < record_capacity) {
+            record_log[recorded++] = p;
+        }
     }
     return p;
 }

@@ -28,6 +28,14 @@ void fault_fail_at(uint64_t k);
  * included. */
 uint64_t fault_attempts(void);
 
+/* From now on, writes to log the address of each block of exactly `size`
+ * bytes that malloc returns, in order, up to `capacity` of them; a null log
+ * stops the recording. */
+void fault_record(size_t size, void **log, size_t capacity);
+
+/* Addresses written to the log since the last fault_record(). */
+size_t fault_recorded(void);
+
 /* Blocks obtained through malloc, calloc or realloc and not yet freed, since
  * start-up. */
 int64_t fault_outstanding(void);

@@ -4,11 +4,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -20,7 +22,10 @@ namespace {
 void drain(int fd, std::string &into, bool &open)
 {
     std::array<char, 4096> buffer{};
-    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    ssize_t n = 0;
+    do {
+        n = ::read(fd, buffer.data(), buffer.size());
+    } while (n < 0 && errno == EINTR);
     if (n <= 0) {
         open = false;
         return;
@@ -28,12 +33,28 @@ void drain(int fd, std::string &into, bool &open)
     into.append(buffer.data(), static_cast<size_t>(n));
 }
 
+// Opens the file as the descriptor `target` and leaves no other descriptor
+// open for it.
+void open_as(const char *path, int flags, int target)
+{
+    const int fd = ::open(path, flags);
+    if (fd >= 0 && fd != target) {
+        ::dup2(fd, target);
+        ::close(fd);
+    }
+}
+
 } // namespace
+
+bool runs_emulated() { return std::size(kEmulator) > 1; }
 
 RunResult run_program(const std::filesystem::path &program, const RunOptions &options)
 {
     // Everything the child needs is made before the fork.
     std::vector<const char *> argv(std::begin(kEmulator), std::end(kEmulator) - 1);
+    for (const std::string &word : options.prefix) {
+        argv.push_back(word.c_str());
+    }
     argv.push_back(program.c_str());
     argv.push_back(nullptr);
     const std::string stack_size = std::to_string(options.stack_limit_bytes);
@@ -47,20 +68,38 @@ RunResult run_program(const std::filesystem::path &program, const RunOptions &op
         throw std::runtime_error("fork failed");
     }
     if (pid == 0) {
-        if (options.stdout_to == Stdout::captured) {
+        // Standard input comes first, so that no later open can take fd 1
+        // once a closed standard output has freed it.
+        open_as("/dev/null", O_RDONLY, STDIN_FILENO);
+        switch (options.stdout_to) {
+        case Stdout::captured:
             ::dup2(out_pipe[1], STDOUT_FILENO);
-        } else if (options.stdout_to == Stdout::full_disk) {
-            ::dup2(::open("/dev/full", O_WRONLY), STDOUT_FILENO);
-        } else {
+            break;
+        case Stdout::full_disk:
+            open_as("/dev/full", O_WRONLY, STDOUT_FILENO);
+            break;
+        case Stdout::read_only:
+            open_as("/dev/null", O_RDONLY, STDOUT_FILENO);
+            break;
+        case Stdout::closed:
             ::close(STDOUT_FILENO);
+            break;
+        case Stdout::broken_pipe: {
+            int gone[2];
+            if (::pipe(gone) == 0) {
+                ::close(gone[0]);
+                ::dup2(gone[1], STDOUT_FILENO);
+                ::close(gone[1]);
+            }
+            break;
         }
+        }
+        ::signal(SIGPIPE, options.sigpipe_ignored ? SIG_IGN : SIG_DFL);
         ::dup2(err_pipe[1], STDERR_FILENO);
         ::close(out_pipe[0]);
         ::close(out_pipe[1]);
         ::close(err_pipe[0]);
         ::close(err_pipe[1]);
-        const int null_in = ::open("/dev/null", O_RDONLY);
-        ::dup2(null_in, STDIN_FILENO);
         if (!options.cwd.empty() && ::chdir(options.cwd.c_str()) != 0) {
             ::_exit(126);
         }
@@ -87,6 +126,9 @@ RunResult run_program(const std::filesystem::path &program, const RunOptions &op
         std::array<pollfd, 2> fds{pollfd{out_open ? out_pipe[0] : -1, POLLIN, 0},
                                   pollfd{err_open ? err_pipe[0] : -1, POLLIN, 0}};
         if (::poll(fds.data(), fds.size(), -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
             break;
         }
         if (out_open && fds[0].revents != 0) {
@@ -100,7 +142,8 @@ RunResult run_program(const std::filesystem::path &program, const RunOptions &op
     ::close(err_pipe[0]);
 
     int wstatus = 0;
-    ::waitpid(pid, &wstatus, 0);
+    while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+    }
     if (WIFEXITED(wstatus)) {
         result.status = WEXITSTATUS(wstatus);
     } else if (WIFSIGNALED(wstatus)) {

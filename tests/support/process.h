@@ -12,14 +12,22 @@ struct RunResult {
     int status = -1;  // exit status, or 128 + signal number
 };
 
-enum class Stdout { captured, full_disk, closed };
+// Where the child's standard output goes: a pipe read back into `out`,
+// /dev/full, /dev/null opened read-only, nowhere (fd 1 closed), or a pipe
+// whose reader has gone.
+enum class Stdout { captured, full_disk, read_only, closed, broken_pipe };
 
 struct RunOptions {
     std::filesystem::path cwd;                            // empty: the current folder
     std::vector<std::pair<std::string, std::string>> env; // added to the environment
     long stack_limit_bytes = 0;                           // 0: inherited
-    Stdout stdout_to = Stdout::captured;                  // or /dev/full, or closed
+    Stdout stdout_to = Stdout::captured;
+    std::vector<std::string> prefix;                      // a command that runs the program, e.g. stdbuf -o0
+    bool sigpipe_ignored = false;                         // else SIGPIPE has its default action
 };
+
+// True when programs run through an emulator (a cross build under qemu).
+bool runs_emulated();
 
 RunResult run_program(const std::filesystem::path &program, const RunOptions &options = {});
 
