@@ -16,7 +16,7 @@ var MapaPanel = (function () {
   function Panel(pogled) {
     var p = pogled;
     var m = p.m;
-    var mapa = p.novo(p.pomak['mapa.velicina']);
+    var mapa = p.novo(p.velicina.mapa);
     var vrednostOut = p.novo(4);
     var demoKljuc = 0;
     var animacija = null;
