@@ -186,12 +186,13 @@ var StabloPanel = (function () {
         if (posle !== 0) { return posle === pre ? T('stablo.nivoi.1.red') : T('stablo.neslaganje'); }
         return pre !== 0 ? T('stablo.nivoi.1.gradnja') : T('stablo.nivoi.1.prazno');
       }
-      if (citanje.prazna) { return posle === pre ? T('stablo.nivoi.2.prazna') : T('stablo.neslaganje'); }
-      if (posle !== 0) { return T('stablo.neslaganje'); }
+      // Untouched when the file could not be read at all, else released.
+      var netaknuto = T(citanje.prazna ? 'stablo.nivoi.2.prazna' : 'stablo.nivoi.2.datoteka');
+      if (posle !== 0) { return posle === pre ? netaknuto : T('stablo.neslaganje'); }
       if (citanje.nul) { return T('stablo.nivoi.2.nul'); }
       if (citanje.bezTokena) { return T('stablo.nivoi.2.bez'); }
       if (citanje.los !== undefined) { return T('stablo.nivoi.2.token', citanje.los, citanje.redni); }
-      return T('stablo.neslaganje');
+      return pre === 0 ? netaknuto : T('stablo.neslaganje');
     }
 
     function ucitaj(ime, funkcija) {
@@ -352,8 +353,10 @@ var StabloPanel = (function () {
     });
 
     prikazi(new Map());
-    // The module's breadth-first line of the tree shown, for the tests.
+    // For the browser tests: the module's breadth-first line of the tree
+    // shown, and the module itself, whose heap they fill to make calls fail.
     this.red = function () { return ceoRed; };
+    this.modul = m;
   }
 
   return { Panel: Panel, citajNivoe: citajNivoe, citajListu: citajListu };
