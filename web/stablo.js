@@ -11,6 +11,7 @@ var StabloPanel = (function () {
   var BEZ_POTVRDE = 1000000; // numbers or tokens a text may hold without a confirmation
   var ANIMACIJA_DO = 200;   // "Do kraja" animates trees up to this size, and ends larger walks at once
   var PRIKAZ_REDA = 200;    // queued values listed
+  var ODSECAK = 100;          // milliseconds of work before the page takes its events again
   var RAZMAK = /^[ \t\n\v\f\r]*/;
   var GRANICNICI = /[\[\], \t\r\n]+/;
 
@@ -51,17 +52,24 @@ var StabloPanel = (function () {
   // with the text that ends the reading (null at the end of the file), or
   // {brojeva, van} with the first number outside the 32-bit range.
   function citajListu(tekst) {
-    var broj = /[ \t\n\v\f\r]*([+-]?)([0-9]*)/y;
+    var n = tekst.length;
     var brojeva = 0;
+    var i = 0;
     for (;;) {
-      var pocetak = broj.lastIndex;
-      var m = broj.exec(tekst);
-      if (m[2] === '') {
-        var ostatak = tekst.slice(pocetak).replace(RAZMAK, '');
-        return { brojeva: brojeva, stoj: ostatak === '' ? null : ostatak.split(/[ \t\n\v\f\r]/)[0].slice(0, 20) };
+      var c = tekst.charCodeAt(i);
+      while (c === 32 || (c >= 9 && c <= 13)) { c = tekst.charCodeAt(++i); }
+      var pocetak = i;
+      if (c === 43 || c === 45) { c = tekst.charCodeAt(++i); }
+      if (!(c >= 48 && c <= 57)) {
+        return { brojeva: brojeva, stoj: pocetak >= n ? null : tekst.slice(pocetak).split(/[ \t\n\v\f\r]/)[0].slice(0, 20) };
       }
-      var v = Number(m[1] + m[2]);
-      if (v < -2147483648 || v > 2147483647) { return { brojeva: brojeva, van: m[1] + m[2] }; }
+      var cifre = i;
+      while (c >= 48 && c <= 57) { c = tekst.charCodeAt(++i); }
+      // Up to ten digits after the leading zeros fit a double exactly enough.
+      var v = i - cifre > 12 && /[1-9]/.test(tekst.slice(cifre, i - 12)) ? Infinity : Number(tekst.slice(cifre, i));
+      if (v > (tekst.charCodeAt(pocetak) === 45 ? 2147483648 : 2147483647)) {
+        return { brojeva: brojeva, van: tekst.slice(pocetak, i) };
+      }
       ++brojeva;
     }
   }
@@ -84,24 +92,35 @@ var StabloPanel = (function () {
     function desno(adr) { return p.u32(adr, 'cvor.desno'); }
 
     // Node count, height and the first levels, walking the records level by
-    // level without recursion.
+    // level without recursion, in a typed queue of addresses.
     function sazetak() {
-      var nivo = p.pokazivac(koren) ? [p.pokazivac(koren)] : [];
-      var broj = 0;
+      var heap = m.HEAPU32;
+      var l = p.pomak['cvor.levo'] >> 2;
+      var d = p.pomak['cvor.desno'] >> 2;
+      var red = new Uint32Array(1024);
+      var kraj = 0;
+      if (p.pokazivac(koren)) { red[kraj++] = p.pokazivac(koren); }
       var visina = -1;
       var prvi = [];
-      while (nivo.length > 0) {
-        broj += nivo.length;
+      for (var pocetak = 0; pocetak < kraj;) {
+        var nivoKraj = kraj;
         ++visina;
-        if (prvi.length < 5) { prvi.push(nivo.slice(0, 16).map(vrednost).join(' ') + (nivo.length > 16 ? ' ...' : '')); }
-        var sledeci = [];
-        for (var i = 0; i < nivo.length; ++i) {
-          if (levo(nivo[i])) { sledeci.push(levo(nivo[i])); }
-          if (desno(nivo[i])) { sledeci.push(desno(nivo[i])); }
+        if (prvi.length < 5) {
+          prvi.push(Array.from(red.subarray(pocetak, Math.min(nivoKraj, pocetak + 16)), vrednost).join(' ') +
+            (nivoKraj - pocetak > 16 ? ' ...' : ''));
         }
-        nivo = sledeci;
+        for (; pocetak < nivoKraj; ++pocetak) {
+          if (kraj + 2 > red.length) {
+            var veci = new Uint32Array(red.length * 2);
+            veci.set(red);
+            red = veci;
+          }
+          var a = red[pocetak] >> 2;
+          if (heap[a + l]) { red[kraj++] = heap[a + l]; }
+          if (heap[a + d]) { red[kraj++] = heap[a + d]; }
+        }
       }
-      return { broj: broj, visina: visina, prvi: prvi };
+      return { broj: kraj, visina: visina, prvi: prvi };
     }
 
     function procitaj(adr) {
@@ -195,44 +214,61 @@ var StabloPanel = (function () {
       return pre === 0 ? netaknuto : T('stablo.neslaganje');
     }
 
+    // A load in three tasks, each of which the page can take its events
+    // after: the page's reading of the text (and the confirmation), the
+    // module's call, and the tree read back and drawn. The panel is busy
+    // (aria-busy) until the last one; its other buttons wait.
+    function zauzet() { return $('panel-stablo').getAttribute('aria-busy') === 'true'; }
     function ucitaj(ime, funkcija) {
+      if (zauzet()) { return; }
+      zaustaviKorak();
       $('stablo-greska').textContent = '';
       var tekst = $(ime === 'ulaz.txt' ? 'stablo-ulaz' : 'stablo-ulaz2').value;
       var citanje = ime === 'ulaz.txt' ? citajListu(tekst) : citajNivoe(tekst);
       var vrednosti = ime === 'ulaz.txt' ? citanje.brojeva : citanje.tokena || 0;
       if (vrednosti > BEZ_POTVRDE && !window.confirm(T('stablo.potvrda', vrednosti, BEZ_POTVRDE))) {
         $('stablo-rezultat').textContent = T('stablo.odustato');
-        return null;
+        return;
       }
-      var pocetak = performance.now();
-      m.FS.writeFile(ime, tekst);
-      var putanja = p.niska(ime);
-      if (putanja === 0) {
-        $('stablo-greska').textContent = T('stablo.bez-putanje');
-        return null;
-      }
-      if (funkcija === 'ucitaj_stablo_iz_datoteke') {
-        // A fresh tree, as tree_demo loads it: the loader would extend one.
-        m._obrisi_stablo(p.pokazivac(koren));
-        p.postavi(koren, 0);
-      }
-      var pre = p.pokazivac(koren);
-      var rezultat = m['_' + funkcija](putanja, koren);
-      m._free(putanja);
-      var posle = p.pokazivac(koren);
-      var ucitano = performance.now();
-      var s = prikazi(new Map());
-      var gotovo = performance.now();
-      $('stablo-rezultat').textContent = T('stablo.poziv', ime, funkcija, rezultat,
-        funkcija === 'ucitaj_stablo_iz_datoteke' ? opisListe(rezultat, citanje) : opisNivoa(rezultat, citanje, pre, posle),
-        stanje(s)) + (funkcija === 'ucitaj_stablo_iz_datoteke' ? ' ' + T('stablo.sveze') : '');
-      $('stablo-vreme').textContent = T('stablo.vreme', (ucitano - pocetak).toFixed(0), (gotovo - ucitano).toFixed(0));
-      return rezultat;
+      $('panel-stablo').setAttribute('aria-busy', 'true');
+      $('stablo-rezultat').textContent = T('stablo.ucitavam', ime, funkcija);
+      setTimeout(function () {
+        var pocetak = performance.now();
+        m.FS.writeFile(ime, tekst);
+        tekst = null;
+        var putanja = p.niska(ime);
+        if (putanja === 0) {
+          $('stablo-greska').textContent = T('stablo.bez-putanje');
+          $('panel-stablo').removeAttribute('aria-busy');
+          return;
+        }
+        if (funkcija === 'ucitaj_stablo_iz_datoteke') {
+          // A fresh tree, as tree_demo loads it: the loader would extend one.
+          m._obrisi_stablo(p.pokazivac(koren));
+          p.postavi(koren, 0);
+        }
+        var pre = p.pokazivac(koren);
+        var rezultat = m['_' + funkcija](putanja, koren);
+        m._free(putanja);
+        var posle = p.pokazivac(koren);
+        var ucitano = performance.now();
+        setTimeout(function () {
+          var crtanje = performance.now();
+          var s = prikazi(new Map());
+          var gotovo = performance.now();
+          $('stablo-rezultat').textContent = T('stablo.poziv', ime, funkcija, rezultat,
+            funkcija === 'ucitaj_stablo_iz_datoteke' ? opisListe(rezultat, citanje) : opisNivoa(rezultat, citanje, pre, posle),
+            stanje(s)) + (funkcija === 'ucitaj_stablo_iz_datoteke' ? ' ' + T('stablo.sveze') : '');
+          $('stablo-vreme').textContent = T('stablo.vreme', (ucitano - pocetak).toFixed(0), (gotovo - crtanje).toFixed(0));
+          $('panel-stablo').removeAttribute('aria-busy');
+        }, 0);
+      }, 0);
     }
 
     $('stablo-ucitaj-listu').addEventListener('click', function () { ucitaj('ulaz.txt', 'ucitaj_stablo_iz_datoteke'); });
     $('stablo-ucitaj-nivoe').addEventListener('click', function () { ucitaj('ulaz2.txt', 'ucitaj_nesortirano_stablo'); });
     $('stablo-dodaj').addEventListener('click', function () {
+      if (zauzet()) { return; }
       var v = Memorija.kljuc32($('stablo-vrednost').value);
       if (v === null) {
         $('stablo-greska').textContent = T('stablo.vrednost.greska');
@@ -273,7 +309,7 @@ var StabloPanel = (function () {
     function jedanKorak() {
       if (!korak) {
         m._inicijalizuj_red(red);
-        korak = { linija: '', ispisani: [], tekuci: 0, gotov: false, deca: null };
+        korak = { linija: '', ispisani: [], broj: 0, tekuci: 0, gotov: false, deca: null };
         if (p.pokazivac(koren) && m._enqueue(red, p.pokazivac(koren)) !== 0) {
           return prekini();
         }
@@ -288,7 +324,8 @@ var StabloPanel = (function () {
       }
       var cvor = p.pokazivac(izlazniCvor);
       korak.linija += vrednost(cvor) + ' ';
-      korak.ispisani.push(cvor);
+      ++korak.broj;
+      if (stablo) { korak.ispisani.push(cvor); }
       korak.tekuci = cvor;
       korak.deca = [];
       var deca = [levo(cvor), desno(cvor)];
@@ -323,23 +360,38 @@ var StabloPanel = (function () {
       nacrtaj(mesta, 0);
     }
     $('stablo-korak').addEventListener('click', function () {
+      if (zauzet()) { return; }
       zaustaviAnimaciju();
       if (korak && korak.gotov) { zaustaviKorak(); }
       jedanKorak();
       prikaziKorak();
     });
-    // Small trees are walked step by step on a timer that "Zaustavi" stops;
-    // larger walks end at once, with the same queue operations.
+    // Small trees are walked step by step on a timer; larger walks run to
+    // the end at once, with the same queue operations, in slices of at most
+    // ODSECAK ms so that the page stays live. "Zaustavi" stops either.
     $('stablo-do-kraja').addEventListener('click', function () {
+      if (zauzet()) { return; }
       zaustaviAnimaciju();
       if (korak && korak.gotov) { zaustaviKorak(); }
+      $('stablo-zaustavi').disabled = false;
       if (!stablo || stablo.koren === null || mesta.size > ANIMACIJA_DO) {
-        while (jedanKorak()) { /* until the queue is empty */ }
-        prikaziKorak();
+        (function deo() {
+          var rok = performance.now() + ODSECAK;
+          for (var jos = true; jos && performance.now() < rok;) {
+            for (var i = 0; i < 1000 && jos; ++i) { jos = jedanKorak(); }
+          }
+          if (jos) {
+            $('stablo-korak-poruka').textContent = T('stablo.korak.tece', korak.broj);
+            animacija = setTimeout(deo, 0);
+            return;
+          }
+          animacija = null;
+          zaustaviAnimaciju();
+          prikaziKorak();
+        })();
         return;
       }
       var pauza = Math.max(20, Math.min(300, 4000 / mesta.size));
-      $('stablo-zaustavi').disabled = false;
       (function dalje() {
         var jos = jedanKorak();
         prikaziKorak();
@@ -349,6 +401,7 @@ var StabloPanel = (function () {
     });
     $('stablo-zaustavi').addEventListener('click', function () {
       zaustaviAnimaciju();
+      prikaziKorak();
       $('stablo-korak-poruka').textContent = poruka() + ' ' + T('stablo.korak.zaustavljeno');
     });
 

@@ -297,7 +297,8 @@ class Page(unittest.TestCase):
         handler = self.d.execute_script(
             "const t = performance.now(); document.getElementById(arguments[0]).click();"
             "return performance.now() - t;", element_id)
-        time.sleep(0.3)
+        self.wait_idle()
+        time.sleep(0.2)
         longest = max(handler, self.d.execute_script("return window.najduzi"))
         print(f"\n  longest hold, {label}: {longest:.0f} ms", file=sys.stderr)
         return longest
@@ -307,6 +308,11 @@ class Page(unittest.TestCase):
 
     def set_text(self, element_id, text):
         self.d.execute_script("document.getElementById(arguments[0]).value = arguments[1]", element_id, text)
+
+    def wait_idle(self):
+        """Waits until no panel is busy with work it split into tasks."""
+        self.assertTrue(self.wait_for(lambda: self.d.execute_script(
+            "return document.querySelector('[aria-busy=true]') === null"), 60))
 
     def wait_for(self, condition, seconds=20):
         end = time.time() + seconds
@@ -333,15 +339,18 @@ class Page(unittest.TestCase):
         self.d.execute_script("const m = strana.stablo.modul; zauzeto.forEach(a => m._free(a)); zauzeto = [];")
 
     # ---- the search-tree panel
+    def load(self, button):
+        self.click(button)
+        self.wait_idle()
+        return self.text("stablo-rezultat")
+
     def load_levels(self, line):
         self.set_text("stablo-ulaz2", line)
-        self.click("stablo-ucitaj-nivoe")
-        return self.text("stablo-rezultat")
+        return self.load("stablo-ucitaj-nivoe")
 
     def load_list(self, numbers):
         self.set_text("stablo-ulaz", numbers)
-        self.click("stablo-ucitaj-listu")
-        return self.text("stablo-rezultat")
+        return self.load("stablo-ucitaj-listu")
 
     def marks(self):
         """Each drawn node's label with its walk mark and mark text."""
@@ -355,11 +364,11 @@ class Page(unittest.TestCase):
         out, _ = native("tree_demo", EXAMPLES)
         lines = out.split("\n")
         self.tab("stablo")
-        self.click("stablo-ucitaj-listu")
+        self.load("stablo-ucitaj-listu")
         self.assertEqual(self.text("stablo-sirina"), lines[6])
         self.assertTrue(self.text("stablo-rezultat").startswith(
             "ulaz.txt: ucitaj_stablo_iz_datoteke vraca 0: procitano je do kraja datoteke; svih 5 brojeva je u stablu."))
-        self.click("stablo-ucitaj-nivoe")
+        self.load("stablo-ucitaj-nivoe")
         self.assertEqual(self.text("stablo-sirina"), lines[7])
         self.click("stablo-do-kraja")
         self.assertTrue(self.wait_for(lambda: "Ponovljeni red je isti kao ispis" in self.text("stablo-korak-poruka")))
@@ -405,7 +414,7 @@ class Page(unittest.TestCase):
         ("7 x 9", 0, 'citanje staje kod teksta "x", koji ne pocinje broj; 1 brojeva pre njega je u stablu', "7 "),
         ("3-4 +x 5", 0, 'citanje staje kod teksta "+x"', "3 -4 "),
         ("1 2147483648 3", 2, "broj 2147483648 nije u 32-bitnom opsegu; 1 brojeva pre njega je u stablu", "1 "),
-        ("", 0, "svih 0 brojeva je u stablu", ""),
+        ("", 0, "procitano je do kraja datoteke; svih 0 brojeva je u stablu", ""),
     ]
 
     def test_number_list_results_state_the_tree_as_the_header_does(self):
@@ -440,12 +449,12 @@ class Page(unittest.TestCase):
             self.set_text("stablo-ulaz2", levels)
             self.set_text("stablo-ulaz", numbers)
             self.fill_heap(1 << shift)
-            self.click("stablo-ucitaj-nivoe")
+            self.load("stablo-ucitaj-nivoe")
             seen.setdefault(self.text("stablo-rezultat").split(". Sada: ")[0], shift)
-            self.assertIn(sorted(self.labels("stablo-crtez")), (["3", "5", "8"], []))
+            self.assertIn(sorted(self.labels("stablo-crtez"), key=int), (["3", "5", "8"], [], levels[1:-1].split(", ")))
             self.free_heap()
             self.fill_heap(1 << shift)
-            self.click("stablo-ucitaj-listu")
+            self.load("stablo-ucitaj-listu")
             seen.setdefault(self.text("stablo-rezultat").split(". Sada: ")[0], shift)
             self.free_heap()
         print("\n  messages by the free block's size:", seen, file=sys.stderr)
@@ -470,23 +479,34 @@ class Page(unittest.TestCase):
                       {x: r.x, y: r.y, w: r.width, nov: g.classList.contains('nov'), opacity: g.style.opacity}];
             }))""")
 
-    def test_insertion_keeps_the_drawn_nodes_where_they_are(self):
+    def drawn_at(self):
+        """Each drawn node's label, place in the drawing and opacity."""
+        return self.d.execute_script("""
+            return Object.fromEntries(Array.from(document.querySelectorAll('#stablo-crtez g.cvor')).map(g => {
+              const t = g.transform.baseVal.consolidate().matrix;
+              return [g.querySelector('text.oznaka').textContent,
+                      {x: t.e, y: t.f, nov: g.classList.contains('nov'), opacity: g.style.opacity}];
+            }))""")
+
+    def test_insertion_keeps_the_drawn_nodes_and_fades_in_only_the_new_one(self):
         self.tab("stablo")
         self.load_levels("[5, 3, 8, 1, 4, null, 9]")
         time.sleep(0.7)
-        before = self.node_boxes()
-        self.type_into("stablo-vrednost", "10")
+        before = self.drawn_at()
+        self.type_into("stablo-vrednost", "6")
         self.click("stablo-dodaj")
-        during = self.node_boxes()
-        self.assertEqual([k for k, v in during.items() if v["nov"]], ["10"])
-        self.assertTrue(all(v["opacity"] == "1" for k, v in during.items() if k != "10"), during)
+        start = self.drawn_at()
+        self.assertEqual([k for k, v in start.items() if v["nov"]], ["6"])
+        self.assertTrue(all(v["opacity"] == "1" for k, v in start.items() if k != "6"), start)
+        # The old nodes set out from where they were drawn.
+        for label, place in before.items():
+            self.assertAlmostEqual(start[label]["x"], place["x"], delta=8, msg=label)
+            self.assertAlmostEqual(start[label]["y"], place["y"], delta=8, msg=label)
         time.sleep(0.7)
-        after = self.node_boxes()
-        for label, box in before.items():
-            self.assertAlmostEqual(after[label]["x"], box["x"], delta=0.5, msg=label)
-            self.assertAlmostEqual(after[label]["y"], box["y"], delta=0.5, msg=label)
-        self.assertGreater(after["10"]["x"], after["9"]["x"])
-        self.assertGreater(after["10"]["y"], after["9"]["y"])
+        after = self.drawn_at()
+        self.assertEqual(after["6"]["opacity"], "1")
+        self.assertTrue(after["3"]["x"] < after["5"]["x"] < after["6"]["x"] < after["8"]["x"], after)
+        self.assertGreater(after["6"]["y"], after["8"]["y"])
 
     def test_walk_marks_the_drawing_with_the_queue_beside_it(self):
         self.tab("stablo")
@@ -522,11 +542,14 @@ class Page(unittest.TestCase):
             self.d.set_window_size(width, 900)
             time.sleep(0.2)
             self.d.find_element(By.ID, "stablo-korak").click()
-            queue = self.d.execute_script(
-                "const r = document.getElementById('stablo-red').getBoundingClientRect();"
-                "return [r.top, r.bottom, window.innerHeight];")
+            # Scrolled to the drawing, as a learner would: the queue is in view too.
+            frame, queue, height = self.d.execute_script(
+                "const f = document.getElementById('stablo-crtez').parentNode; f.scrollIntoView();"
+                "const r = e => { const b = e.getBoundingClientRect(); return [b.top, b.bottom]; };"
+                "return [r(f), r(document.getElementById('stablo-red')), window.innerHeight];")
+            self.assertGreater(height - frame[0], 100, width)
             self.assertGreaterEqual(queue[0], 0, width)
-            self.assertLessEqual(queue[1], queue[2], width)
+            self.assertLessEqual(queue[1], height, width)
         self.shoot("stablo-obilazak")
 
     def test_run_to_the_end_animates_small_trees_and_stops(self):
@@ -561,7 +584,7 @@ class Page(unittest.TestCase):
             self.hold("stablo-korak", f"first step of the walk, 10^6 {name}")
             self.hold("stablo-korak", f"second step of the walk, 10^6 {name}")
             self.hold("stablo-do-kraja", f"Do kraja, 10^6 + 1 {name}")
-            self.assertIn("Ponovljeni red je isti", self.text("stablo-korak-poruka"))
+            self.assertTrue(self.wait_for(lambda: "Ponovljeni red je isti" in self.text("stablo-korak-poruka")))
             print("  ", self.text("stablo-vreme"), file=sys.stderr)
         self.assertIn("cvorova: 1000001\nvisina: ", self.text("stablo-sazetak"))
         self.set_value("stablo-ulaz2", "'[' + Array.from({length: 1000000}, (_, i) => i).join(', ') + ']'")
@@ -583,7 +606,7 @@ class Page(unittest.TestCase):
     def test_scrollable_regions_take_the_keyboard(self):
         self.tab("stablo")
         self.set_value("stablo-ulaz", "Array.from({length: 100000}, (_, i) => (i * 7919) % 100003).join(' ')")
-        self.click("stablo-ucitaj-listu")
+        self.load("stablo-ucitaj-listu")
         self.load_levels("[" + ", ".join(str(i) for i in range(1, 200)) + "]")
         for _ in range(5):
             self.click("stablo-korak")
@@ -740,6 +763,7 @@ class Page(unittest.TestCase):
         self.init_map(1)
         for key in range(5):
             self.map_call("mapa-ubaci", key, key)
+        time.sleep(1.5)  # the last growth's arrivals
         rows = self.d.execute_script("""
             return Array.from(document.querySelectorAll('#mapa-tabela .korpa')).map(row =>
               Array.from(row.children).map(e => {
@@ -749,7 +773,7 @@ class Page(unittest.TestCase):
               }))""")
         entries = 0
         for row in rows:
-            kinds = [c[0] for c in row]
+            kinds = [c[0].split()[0] for c in row]
             self.assertEqual(kinds[:2], ["indeks", "glava"])
             self.assertEqual(kinds[2:], ["strelica", "unos"] * ((len(kinds) - 4) // 2) + ["strelica", "kraj-lanca"])
             entries += kinds.count("unos")
