@@ -778,7 +778,9 @@ class Page(unittest.TestCase):
             self.assertEqual(kinds[2:], ["strelica", "unos"] * ((len(kinds) - 4) // 2) + ["strelica", "kraj-lanca"])
             entries += kinds.count("unos")
             for a, b in zip(row, row[1:]):
+                # Side by side, each arrow touching the boxes it links.
                 self.assertLessEqual(a[2], b[1] + 0.5, row)
+                self.assertLessEqual(b[1] - a[2], 8, row)
                 self.assertAlmostEqual(a[3], b[3], delta=4)
         self.assertEqual(entries, 5)
 
