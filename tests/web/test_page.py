@@ -283,10 +283,10 @@ class Page(unittest.TestCase):
             self.assertEqual((self.labels("avl-crtez"), self.text("avl-dnevnik"), self.text("avl-inorder")), before)
 
     # ---- holds: how long one click keeps the page busy
-    def hold(self, element_id, label):
+    def hold(self, element_id, label, done=None):
         """Clicks the element from a script and prints the longest task it
         caused: the handler itself, and any long task seen until the page is
-        idle again (Long Tasks API, tasks over 50 ms)."""
+        idle again and `done` holds (Long Tasks API, tasks over 50 ms)."""
         self.d.execute_script("""
             window.najduzi = 0;
             if (!window.posmatrac) {
@@ -298,6 +298,8 @@ class Page(unittest.TestCase):
             "const t = performance.now(); document.getElementById(arguments[0]).click();"
             "return performance.now() - t;", element_id)
         self.wait_idle()
+        if done:
+            self.assertTrue(self.wait_for(done, 60), label)
         time.sleep(0.2)
         longest = max(handler, self.d.execute_script("return window.najduzi"))
         print(f"\n  longest hold, {label}: {longest:.0f} ms", file=sys.stderr)
@@ -583,8 +585,8 @@ class Page(unittest.TestCase):
             self.hold("stablo-dodaj", f"dodaj_u_stablo into 10^6 {name}")
             self.hold("stablo-korak", f"first step of the walk, 10^6 {name}")
             self.hold("stablo-korak", f"second step of the walk, 10^6 {name}")
-            self.hold("stablo-do-kraja", f"Do kraja, 10^6 + 1 {name}")
-            self.assertTrue(self.wait_for(lambda: "Ponovljeni red je isti" in self.text("stablo-korak-poruka")))
+            self.hold("stablo-do-kraja", f"Do kraja, 10^6 + 1 {name}",
+                      lambda: "Ponovljeni red je isti" in self.text("stablo-korak-poruka"))
             print("  ", self.text("stablo-vreme"), file=sys.stderr)
         self.assertIn("cvorova: 1000001\nvisina: ", self.text("stablo-sazetak"))
         self.set_value("stablo-ulaz2", "'[' + Array.from({length: 1000000}, (_, i) => i).join(', ') + ']'")
