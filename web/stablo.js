@@ -217,7 +217,8 @@ var StabloPanel = (function () {
     // A load in three tasks, each of which the page can take its events
     // after: the page's reading of the text (and the confirmation), the
     // module's call, and the tree read back and drawn. The panel is busy
-    // (aria-busy) until the last one; its other buttons wait.
+    // (aria-busy) until the last one, and its other buttons do nothing
+    // meanwhile.
     function zauzet() { return $('panel-stablo').getAttribute('aria-busy') === 'true'; }
     function ucitaj(ime, funkcija) {
       if (zauzet()) { return; }
@@ -232,7 +233,18 @@ var StabloPanel = (function () {
       }
       $('panel-stablo').setAttribute('aria-busy', 'true');
       $('stablo-rezultat').textContent = T('stablo.ucitavam', ime, funkcija);
-      setTimeout(function () {
+      // Each task ends the busy state if it throws, so the panel stays usable.
+      function zadatak(posao) {
+        setTimeout(function () {
+          try {
+            posao();
+          } catch (e) {
+            $('panel-stablo').removeAttribute('aria-busy');
+            throw e;
+          }
+        }, 0);
+      }
+      zadatak(function () {
         var pocetak = performance.now();
         m.FS.writeFile(ime, tekst);
         tekst = null;
@@ -252,7 +264,7 @@ var StabloPanel = (function () {
         m._free(putanja);
         var posle = p.pokazivac(koren);
         var ucitano = performance.now();
-        setTimeout(function () {
+        zadatak(function () {
           var crtanje = performance.now();
           var s = prikazi(new Map());
           var gotovo = performance.now();
@@ -261,8 +273,8 @@ var StabloPanel = (function () {
             stanje(s)) + (funkcija === 'ucitaj_stablo_iz_datoteke' ? ' ' + T('stablo.sveze') : '');
           $('stablo-vreme').textContent = T('stablo.vreme', (ucitano - pocetak).toFixed(0), (gotovo - crtanje).toFixed(0));
           $('panel-stablo').removeAttribute('aria-busy');
-        }, 0);
-      }, 0);
+        });
+      });
     }
 
     $('stablo-ucitaj-listu').addEventListener('click', function () { ucitaj('ulaz.txt', 'ucitaj_stablo_iz_datoteke'); });
