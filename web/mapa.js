@@ -33,36 +33,69 @@ var MapaPanel = (function () {
     roditelj.appendChild(svg);
   }
 
-  // The chains as linked boxes: each bucket's head, an arrow to each entry
-  // in chain order, and null at the end. `lanci` maps bucket index to its
-  // entries; `novi` holds the addresses to mark as just arrived.
+  // One bucket's row: its head, an arrow to each entry in chain order, and
+  // null at the end; `novi` holds the addresses to mark as just arrived.
+  function redKorpe(i, lanac, novi) {
+    var red = element('div', 'korpa');
+    red.dataset.korpa = i;
+    red.setAttribute('role', 'listitem');
+    red.setAttribute('aria-label', T('mapa.korpa.opis', i, lanac.map(function (c) {
+      return c.kljuc + ': ' + c.vrednost;
+    }).concat(['null']).join(' -> ')));
+    element('span', 'indeks', String(i), red).setAttribute('aria-hidden', 'true');
+    element('span', 'glava', T('mapa.glava'), red).setAttribute('aria-hidden', 'true');
+    lanac.forEach(function (c) {
+      strelica(red);
+      var e = element('span', 'unos' + (novi && novi.has(c.adr) ? ' stigao' : ''), c.kljuc + ': ' + c.vrednost, red);
+      e.dataset.kljuc = c.kljuc;
+      e.setAttribute('aria-hidden', 'true');
+    });
+    strelica(red);
+    element('span', 'kraj-lanca', 'null', red).setAttribute('aria-hidden', 'true');
+    return red;
+  }
+
+  // The buckets drawn: all of a small table, else the first non-empty ones.
+  function prikazane(lanci, brojKorpi) {
+    return brojKorpi <= CRTANE_KORPE ? Array.from({ length: brojKorpi }, function (x, i) { return i; }) :
+      redom(lanci).slice(0, CRTANE_KORPE);
+  }
+  function napomena(kontejner, lanci, brojKorpi) {
+    var p = kontejner.querySelector('.pomoc');
+    p.hidden = brojKorpi <= CRTANE_KORPE;
+    p.textContent = p.hidden ? '' : T('mapa.korpe.vise', brojKorpi, lanci.size, Math.min(lanci.size, CRTANE_KORPE),
+      Math.max(0, lanci.size - CRTANE_KORPE));
+  }
+
+  // The whole table drawn afresh. `lanci` maps bucket index to its entries.
   function tabela(kontejner, lanci, brojKorpi, novi) {
     kontejner.textContent = '';
-    var neprazne = redom(lanci);
-    var prikazane = brojKorpi <= CRTANE_KORPE ? Array.from({ length: brojKorpi }, function (x, i) { return i; }) :
-      neprazne.slice(0, CRTANE_KORPE);
-    if (brojKorpi > CRTANE_KORPE) {
-      element('p', 'pomoc', T('mapa.korpe.vise', brojKorpi, neprazne.length, prikazane.length,
-        neprazne.length - prikazane.length), kontejner);
+    element('p', 'pomoc', '', kontejner);
+    var lista = element('div', 'lanci', undefined, kontejner);
+    lista.setAttribute('role', 'list');
+    prikazane(lanci, brojKorpi).forEach(function (i) { lista.appendChild(redKorpe(i, lanci.get(i) || [], novi)); });
+    napomena(kontejner, lanci, brojKorpi);
+  }
+
+  // Only bucket i's row drawn again, and the rows that enter or leave the
+  // buckets drawn; every other row stays as it is.
+  function osveziRed(kontejner, lanci, brojKorpi, i, novi) {
+    var lista = kontejner.querySelector('.lanci');
+    var redovi = new Map(Array.from(lista.children).map(function (e) { return [Number(e.dataset.korpa), e]; }));
+    var cilj = prikazane(lanci, brojKorpi);
+    var skup = new Set(cilj);
+    redovi.forEach(function (e, j) { if (!skup.has(j)) { e.remove(); } });
+    var iza = null;
+    for (var n = cilj.length - 1; n >= 0; --n) {
+      var e = redovi.get(cilj[n]);
+      if (!e || cilj[n] === i) {
+        var nov = redKorpe(cilj[n], lanci.get(cilj[n]) || [], novi);
+        if (e) { lista.replaceChild(nov, e); } else { lista.insertBefore(nov, iza); }
+        e = nov;
+      }
+      iza = e;
     }
-    prikazane.forEach(function (i) {
-      var lanac = lanci.get(i) || [];
-      var red = element('div', 'korpa', undefined, kontejner);
-      red.setAttribute('role', 'listitem');
-      red.setAttribute('aria-label', T('mapa.korpa.opis', i, lanac.map(function (c) {
-        return c.kljuc + ': ' + c.vrednost;
-      }).concat(['null']).join(' -> ')));
-      element('span', 'indeks', String(i), red).setAttribute('aria-hidden', 'true');
-      element('span', 'glava', T('mapa.glava'), red).setAttribute('aria-hidden', 'true');
-      lanac.forEach(function (c) {
-        strelica(red);
-        var e = element('span', 'unos' + (novi && novi.has(c.adr) ? ' stigao' : ''), c.kljuc + ': ' + c.vrednost, red);
-        e.dataset.kljuc = c.kljuc;
-        e.setAttribute('aria-hidden', 'true');
-      });
-      strelica(red);
-      element('span', 'kraj-lanca', 'null', red).setAttribute('aria-hidden', 'true');
-    });
+    napomena(kontejner, lanci, brojKorpi);
   }
 
   function Panel(pogled) {
@@ -74,6 +107,7 @@ var MapaPanel = (function () {
     var nsPoKorpi = null;    // measured at the last large initialisation
     var demo = null;         // hm_demo's run in progress: {korak, izlaz}
     var animacija = null;
+    var nacrtana = null;     // the table the drawing shows, as "korpe:broj_korpi"
     var $ = function (id) { return document.getElementById(id); };
 
     function polje(ime) { return p.u32(mapa, 'mapa.' + ime); }
@@ -111,11 +145,19 @@ var MapaPanel = (function () {
         polje('bitovi'));
     }
 
-    function prikazi(novi) {
-      if (animacija) { clearInterval(animacija); animacija = null; }
+    // Shows the table; with `korpa`, only that bucket changed since the
+    // table now drawn was drawn.
+    function prikazi(novi, korpa) {
+      if (animacija) { clearInterval(animacija); animacija = null; nacrtana = null; }
       $('mapa-pre-okvir').hidden = true;
       $('mapa-rast').textContent = '';
-      tabela($('mapa-tabela'), lanci, polje('korpe') === 0 ? 0 : polje('broj_korpi'), novi);
+      var n = polje('korpe') === 0 ? 0 : polje('broj_korpi');
+      if (korpa !== undefined && nacrtana === polje('korpe') + ':' + n) {
+        osveziRed($('mapa-tabela'), lanci, n, korpa, novi);
+      } else {
+        tabela($('mapa-tabela'), lanci, n, novi);
+      }
+      nacrtana = polje('korpe') + ':' + n;
       podaci();
     }
 
@@ -152,9 +194,14 @@ var MapaPanel = (function () {
       }
       poruka(T('mapa.poziv', 'hm_ubaci(' + k + ', ' + v + ')', kod, tekst));
       if (!rast) {
-        if (korpe !== 0) { osvezi(korpaKljuca(k)); }
-        prikazi(kod === 0 ? new Set((lanci.get(korpaKljuca(k)) || []).filter(function (c) { return c.kljuc === k; })
-          .map(function (c) { return c.adr; })) : null);
+        if (korpe === 0) {
+          prikazi();
+          return kod;
+        }
+        var korpa = korpaKljuca(k);
+        osvezi(korpa);
+        prikazi(kod === 0 ? new Set((lanci.get(korpa) || []).filter(function (c) { return c.kljuc === k; })
+          .map(function (c) { return c.adr; })) : null, korpa);
         return kod;
       }
       var a = polje('a'), b = polje('b'), bitovi = polje('bitovi'), n = polje('broj_korpi');
@@ -184,6 +231,7 @@ var MapaPanel = (function () {
       var sada = new Map();
       var korak = 0;
       tabela($('mapa-tabela'), sada, n);
+      nacrtana = null;
       animacija = setInterval(function () {
         if (korak < redosled.length) {
           var r = redosled[korak++];
@@ -194,6 +242,7 @@ var MapaPanel = (function () {
         clearInterval(animacija);
         animacija = null;
         tabela($('mapa-tabela'), lanci, n, dodat ? new Set([dodat.adr]) : undefined);
+        nacrtana = polje('korpe') + ':' + n;
       }, Math.max(15, Math.min(150, 3000 / Math.max(1, redosled.length))));
       return kod;
     }
@@ -261,8 +310,12 @@ var MapaPanel = (function () {
     }
     function obrisi(k) {
       var kod = m._hm_obrisi(mapa, k);
-      if (kod === 0) { osvezi(korpaKljuca(k)); }
-      prikazi();
+      if (kod === 0) {
+        osvezi(korpaKljuca(k));
+        prikazi(null, korpaKljuca(k));
+      } else {
+        prikazi();
+      }
       poruka(T('mapa.poziv', 'hm_obrisi(' + k + ')', kod, T('mapa.obrisi.' + kod)));
       return kod;
     }

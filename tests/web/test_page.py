@@ -785,6 +785,19 @@ class Page(unittest.TestCase):
                 self.assertLessEqual(b[1] - a[2], 8, row)
                 self.assertAlmostEqual(a[3], b[3], delta=4)
         self.assertEqual(entries, 5)
+        # Only the changed bucket's row is drawn again.
+        for button, key in (("mapa-ubaci", 100), ("mapa-obrisi", 100), ("mapa-nadji", 3)):
+            self.d.execute_script("document.querySelectorAll('#mapa-tabela .korpa').forEach(e => { e.star = true; })")
+            self.map_call(button, key, key)
+            redrawn = self.d.execute_script(
+                "return Array.from(document.querySelectorAll('#mapa-tabela .korpa')).filter(e => !e.star)"
+                ".map(e => e.getAttribute('aria-label'))")
+            if button == "mapa-nadji":
+                self.assertEqual(redrawn, [])
+            else:
+                self.assertEqual(len(redrawn), 1, button)
+                self.assertEqual("100: 100" in redrawn[0], button == "mapa-ubaci", redrawn)
+        self.assertEqual(len(self.d.find_elements(By.CSS_SELECTOR, "#mapa-tabela .korpa")), 8)
 
     def test_large_table_is_drawn_by_its_first_non_empty_buckets(self):
         self.tab("mapa")
