@@ -321,7 +321,9 @@ var StabloPanel = (function () {
     function jedanKorak() {
       if (!korak) {
         m._inicijalizuj_red(red);
-        korak = { linija: '', ispisani: [], broj: 0, tekuci: 0, gotov: false, deca: null };
+        // The line is checked against the module's as it grows, and only its
+        // beginning is kept for the page.
+        korak = { linija: '', duzina: 0, slaze: true, ispisani: [], broj: 0, tekuci: 0, gotov: false, deca: null };
         if (p.pokazivac(koren) && m._enqueue(red, p.pokazivac(koren)) !== 0) {
           return prekini();
         }
@@ -331,11 +333,14 @@ var StabloPanel = (function () {
       if (m._dequeue(red, izlazniCvor) !== 0) {
         korak.tekuci = 0;
         korak.gotov = true;
-        korak.poruka = korak.linija === ceoRed ? 'stablo.korak.isto' : 'stablo.korak.razlika';
+        korak.poruka = korak.slaze && korak.duzina === ceoRed.length ? 'stablo.korak.isto' : 'stablo.korak.razlika';
         return false;
       }
       var cvor = p.pokazivac(izlazniCvor);
-      korak.linija += vrednost(cvor) + ' ';
+      var tekst = vrednost(cvor) + ' ';
+      korak.slaze = korak.slaze && ceoRed.startsWith(tekst, korak.duzina);
+      korak.duzina += tekst.length;
+      if (korak.linija.length < RED_DO) { korak.linija += tekst; }
       ++korak.broj;
       if (stablo) { korak.ispisani.push(cvor); }
       korak.tekuci = cvor;
@@ -367,7 +372,7 @@ var StabloPanel = (function () {
       }
       var u = p.u64(red, 'red.broj_elemenata');
       $('stablo-red').textContent = T('stablo.red', u, vrednosti.join(' ') + (u > vrednosti.length ? ' ...' : ''),
-        korak.linija.length > RED_DO ? korak.linija.slice(0, RED_DO) + ' ...' : korak.linija);
+        korak.duzina > RED_DO ? korak.linija.slice(0, RED_DO) + ' ...' : korak.linija);
       $('stablo-korak-poruka').textContent = poruka();
       nacrtaj(mesta, 0);
     }
