@@ -11,7 +11,7 @@ var StabloPanel = (function () {
   var BEZ_POTVRDE = 1000000; // numbers or tokens a text may hold without a confirmation
   var ANIMACIJA_DO = 200;   // "Do kraja" animates trees up to this size, and ends larger walks at once
   var PRIKAZ_REDA = 200;    // queued values listed
-  var ODSECAK = 100;          // milliseconds of work before the page takes its events again
+  var ODSECAK = 100;        // milliseconds of work before the page takes its events again
   var RAZMAK = /^[ \t\n\v\f\r]*/;
   var GRANICNICI = /[\[\], \t\r\n]+/;
 
