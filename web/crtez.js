@@ -42,7 +42,10 @@ var Crtez = (function () {
   //     there glide from their old place; the others fade in);
   //   trajanje: milliseconds of the glide;
   //   istaknuti, pogresni: sets of ids drawn as found, or as breaking the order;
-  //   kljucPutuje: {od: {x, y}, id, tekst}, a key label moving into node id.
+  //   kljucPutuje: {od: {x, y}, id, tekst}, a key label moving into node id;
+  //   oznake: a map from id to {klasa, znak}: a class added to the node and a
+  //     short text drawn above it.
+  // A node absent from `stara`, when it is given, has the class "nov".
   function nacrtaj(svg, koren, opcije) {
     opcije = opcije || {};
     var stara = opcije.stara || new Map();
@@ -59,9 +62,14 @@ var Crtez = (function () {
     r.mesta.forEach(function (mesto, id) {
       var od = stara.get(id) || mesto;
       var nov = !stara.has(id);
+      var oznaka = opcije.oznake && opcije.oznake.get(id);
       var g = element('g', { 'class': 'cvor' + (opcije.istaknuti && opcije.istaknuti.has(id) ? ' nadjen' : '') +
-        (opcije.pogresni && opcije.pogresni.has(id) ? ' pogresan' : ''), 'data-id': id }, cvorovi);
+        (opcije.pogresni && opcije.pogresni.has(id) ? ' pogresan' : '') + (opcije.stara && nov ? ' nov' : '') +
+        (oznaka ? ' ' + oznaka.klasa : ''), 'data-id': id }, cvorovi);
       element('rect', { x: -r.kutija / 2, y: -14, width: r.kutija, height: 28, rx: 8 }, g);
+      if (oznaka && oznaka.znak) {
+        element('text', { 'class': 'znak', 'text-anchor': 'middle', y: -16 }, g).textContent = oznaka.znak;
+      }
       var t = element('text', { 'class': 'oznaka', 'text-anchor': 'middle', y: 5 }, g);
       t.textContent = mesto.c.oznaka;
       delovi.push({ g: g, od: od, do: mesto, nov: nov });

@@ -1,218 +1,370 @@
-// The hash-map panel: the table read from the module's records, bucket by
-// bucket, and each growth replayed from a snapshot taken just before the
-// growing insertion, checked against the module's new table.
+// The hash-map panel. The page keeps a copy of the non-empty chains and
+// after each operation reads again only the bucket it changed, or the whole
+// table after a growth; each growth is replayed from the chains held before
+// the growing insertion and checked against the module's new table.
 'use strict';
 
 var MapaPanel = (function () {
-  var CRTANE_KORPE = 256; // larger tables are listed by their non-empty buckets
+  var T = Tekstovi.t;
+  var CRTANE_KORPE = 256;  // tables up to this size show every bucket; larger ones their first non-empty buckets
+  var BEZ_POTVRDE = 24;    // larger exponents ask first
+  var BAJTOVA_PO_KORPI = 20; // a link in the array and a 12-byte head in a 16-byte heap chunk
+  var HIP_MIB = 2048;      // the page's module memory can grow to 2 GiB
   var DEMO_KLJUCEVI = 50;
-  var ZNACENJA = {
-    hm_inicijalizuj: { 0: '0: uspeh', 1: '1: stepen nije od 1 do 31, ili nema memorije' },
-    hm_ubaci: { 0: '0: kljuc je dodat ili mu je vrednost zamenjena', 1: '1: mapa nije inicijalizovana, ili nema memorije' },
-    hm_nadji: { 0: '0: nadjen', 2: '2: kljuca nema (ili mapa nije inicijalizovana)' },
-    hm_obrisi: { 0: '0: obrisan', 1: '1: mapa nije inicijalizovana', 2: '2: kljuca nema' }
-  };
+
+  function indeks(a, b, bitovi, kljuc) { return (Math.imul(a, kljuc) + b) >>> 0 >>> (32 - bitovi); }
+  function redom(lanci) { return Array.from(lanci.keys()).sort(function (x, y) { return x - y; }); }
+
+  function element(ime, klasa, tekst, roditelj) {
+    var e = document.createElement(ime);
+    if (klasa) { e.className = klasa; }
+    if (tekst !== undefined) { e.textContent = tekst; }
+    if (roditelj) { roditelj.appendChild(e); }
+    return e;
+  }
+  // An arrow from one box of a chain to the next.
+  function strelica(roditelj) {
+    var svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
+    svg.setAttribute('class', 'strelica');
+    svg.setAttribute('width', '22');
+    svg.setAttribute('height', '10');
+    svg.setAttribute('aria-hidden', 'true');
+    svg.innerHTML = '<line x1="0" y1="5" x2="15" y2="5"/><path d="M15,1 L22,5 L15,9 Z"/>';
+    roditelj.appendChild(svg);
+  }
+
+  // One bucket's row: its head, an arrow to each entry in chain order, and
+  // null at the end; `novi` holds the addresses to mark as just arrived.
+  function redKorpe(i, lanac, novi) {
+    var red = element('div', 'korpa');
+    red.dataset.korpa = i;
+    red.setAttribute('role', 'listitem');
+    red.setAttribute('aria-label', T('mapa.korpa.opis', i, lanac.map(function (c) {
+      return c.kljuc + ': ' + c.vrednost;
+    }).concat(['null']).join(' -> ')));
+    element('span', 'indeks', String(i), red).setAttribute('aria-hidden', 'true');
+    element('span', 'glava', T('mapa.glava'), red).setAttribute('aria-hidden', 'true');
+    lanac.forEach(function (c) {
+      strelica(red);
+      var e = element('span', 'unos' + (novi && novi.has(c.adr) ? ' stigao' : ''), c.kljuc + ': ' + c.vrednost, red);
+      e.dataset.kljuc = c.kljuc;
+      e.setAttribute('aria-hidden', 'true');
+    });
+    strelica(red);
+    element('span', 'kraj-lanca', 'null', red).setAttribute('aria-hidden', 'true');
+    return red;
+  }
+
+  // The buckets drawn: all of a small table, else the first non-empty ones.
+  function prikazane(lanci, brojKorpi) {
+    return brojKorpi <= CRTANE_KORPE ? Array.from({ length: brojKorpi }, function (x, i) { return i; }) :
+      redom(lanci).slice(0, CRTANE_KORPE);
+  }
+  function napomena(kontejner, lanci, brojKorpi) {
+    var p = kontejner.querySelector('.pomoc');
+    p.hidden = brojKorpi <= CRTANE_KORPE;
+    p.textContent = p.hidden ? '' : T('mapa.korpe.vise', brojKorpi, lanci.size, Math.min(lanci.size, CRTANE_KORPE),
+      Math.max(0, lanci.size - CRTANE_KORPE));
+  }
+
+  // The whole table drawn afresh. `lanci` maps bucket index to its entries.
+  function tabela(kontejner, lanci, brojKorpi, novi) {
+    kontejner.textContent = '';
+    element('p', 'pomoc', '', kontejner);
+    var lista = element('div', 'lanci', undefined, kontejner);
+    lista.setAttribute('role', 'list');
+    prikazane(lanci, brojKorpi).forEach(function (i) { lista.appendChild(redKorpe(i, lanci.get(i) || [], novi)); });
+    napomena(kontejner, lanci, brojKorpi);
+  }
+
+  // Only bucket i's row drawn again, and the rows that enter or leave the
+  // buckets drawn; every other row stays as it is.
+  function osveziRed(kontejner, lanci, brojKorpi, i, novi) {
+    var lista = kontejner.querySelector('.lanci');
+    var redovi = new Map(Array.from(lista.children).map(function (e) { return [Number(e.dataset.korpa), e]; }));
+    var cilj = prikazane(lanci, brojKorpi);
+    var skup = new Set(cilj);
+    redovi.forEach(function (e, j) { if (!skup.has(j)) { e.remove(); } });
+    var iza = null;
+    for (var n = cilj.length - 1; n >= 0; --n) {
+      var e = redovi.get(cilj[n]);
+      if (!e || cilj[n] === i) {
+        var nov = redKorpe(cilj[n], lanci.get(cilj[n]) || [], novi);
+        if (e) { lista.replaceChild(nov, e); } else { lista.insertBefore(nov, iza); }
+        e = nov;
+      }
+      iza = e;
+    }
+    napomena(kontejner, lanci, brojKorpi);
+  }
 
   function Panel(pogled) {
     var p = pogled;
     var m = p.m;
-    var mapa = p.novo(p.pomak['mapa.velicina']);
+    var mapa = p.novo(p.velicina.mapa);
     var vrednostOut = p.novo(4);
-    var demoKljuc = 0;
+    var lanci = new Map();   // bucket index -> entries, for every non-empty bucket
+    var nsPoKorpi = null;    // measured at the last large initialisation
+    var demo = null;         // hm_demo's run in progress: {korak, izlaz}
     var animacija = null;
+    var nacrtana = null;     // the table the drawing shows, as "korpe:broj_korpi"
     var $ = function (id) { return document.getElementById(id); };
 
     function polje(ime) { return p.u32(mapa, 'mapa.' + ime); }
-    // Every bucket's chain, front to back, as [{adr, kljuc, vrednost}].
-    function lanci() {
-      var korpe = polje('korpe');
-      var sve = [];
-      if (korpe === 0) { return sve; }
-      var n = polje('broj_korpi');
-      for (var i = 0; i < n; ++i) {
-        var lanac = [];
-        var glava = m.HEAPU32[(korpe >> 2) + i];
-        for (var c = p.u32(glava, 'hm.sledeci'); c !== 0; c = p.u32(c, 'hm.sledeci')) {
-          lanac.push({ adr: c, kljuc: p.i32(c, 'hm.kljuc'), vrednost: p.i32(c, 'hm.vrednost') });
-        }
-        sve.push(lanac);
+    function korpaKljuca(k) { return indeks(polje('a'), polje('b'), polje('bitovi'), k); }
+    function procitajKorpu(i) {
+      var lanac = [];
+      var glava = m.HEAPU32[(polje('korpe') >> 2) + i];
+      for (var c = p.u32(glava, 'hm.sledeci'); c !== 0; c = p.u32(c, 'hm.sledeci')) {
+        lanac.push({ adr: c, kljuc: p.i32(c, 'hm.kljuc'), vrednost: p.i32(c, 'hm.vrednost') });
       }
-      return sve;
+      return lanac;
     }
-    function indeks(a, b, bitovi, kljuc) { return (Math.imul(a, kljuc) + b) >>> 0 >>> (32 - bitovi); }
-
-    function tabela(kontejner, sve, novi) {
-      kontejner.textContent = '';
-      var prikazane = sve.length <= CRTANE_KORPE ? sve.map(function (l, i) { return i; }) :
-        sve.map(function (l, i) { return l.length ? i : -1; }).filter(function (i) { return i >= 0; }).slice(0, CRTANE_KORPE);
-      if (sve.length > CRTANE_KORPE) {
-        var napomena = document.createElement('p');
-        napomena.className = 'pomoc';
-        napomena.textContent = sve.length + ' korpi: prikazane su samo neprazne, najvise ' + CRTANE_KORPE + '.';
-        kontejner.appendChild(napomena);
+    function osvezi(i) {
+      var lanac = procitajKorpu(i);
+      if (lanac.length) { lanci.set(i, lanac); } else { lanci.delete(i); }
+    }
+    // Every bucket, after a growth: the new table has fewer than three
+    // buckets per entry, so this costs what the growth itself did.
+    function procitajSve() {
+      lanci = new Map();
+      var n = polje('korpe') === 0 ? 0 : polje('broj_korpi');
+      for (var i = 0; i < n; ++i) {
+        if (p.u32(m.HEAPU32[(polje('korpe') >> 2) + i], 'hm.sledeci') !== 0) { osvezi(i); }
       }
-      prikazane.forEach(function (i) {
-        var red = document.createElement('div');
-        red.className = 'korpa';
-        var broj = document.createElement('span');
-        broj.className = 'indeks';
-        broj.textContent = i;
-        red.appendChild(broj);
-        var glava = document.createElement('span');
-        glava.className = 'glava';
-        glava.textContent = 'glava';
-        red.appendChild(glava);
-        sve[i].forEach(function (c) {
-          var e = document.createElement('span');
-          e.className = 'unos' + (novi && novi.has(c.adr) ? ' stigao' : '');
-          e.textContent = c.kljuc + ': ' + c.vrednost;
-          e.dataset.kljuc = c.kljuc;
-          red.appendChild(e);
-        });
-        kontejner.appendChild(red);
-      });
     }
 
     function podaci() {
       if (polje('korpe') === 0) {
-        $('mapa-podaci').textContent = 'Mapa nije inicijalizovana (korpe = null).';
+        $('mapa-podaci').textContent = T('mapa.podaci.null', polje('stepen'), polje('a'), polje('b'), polje('bitovi'));
         return;
       }
       var n = polje('broj_korpi');
       var e = polje('broj_elemenata');
-      $('mapa-podaci').textContent = 'broj_korpi ' + n + ', broj_elemenata ' + e + ', popunjenost ' + (e / n).toFixed(3) +
-        ', stepen ' + polje('stepen') + ', a ' + polje('a') + ', b ' + polje('b') + ', bitovi ' + polje('bitovi');
+      $('mapa-podaci').textContent = T('mapa.podaci', n, e, (e / n).toFixed(3), polje('stepen'), polje('a'), polje('b'),
+        polje('bitovi'));
     }
 
-    function prikazi() {
-      if (animacija) { clearInterval(animacija); animacija = null; }
+    // Shows the table; with `korpa`, only that bucket changed since the
+    // table now drawn was drawn.
+    function prikazi(novi, korpa) {
+      if (animacija) { clearInterval(animacija); animacija = null; nacrtana = null; }
       $('mapa-pre-okvir').hidden = true;
       $('mapa-rast').textContent = '';
-      tabela($('mapa-tabela'), lanci());
+      var n = polje('korpe') === 0 ? 0 : polje('broj_korpi');
+      if (korpa !== undefined && nacrtana === polje('korpe') + ':' + n) {
+        osveziRed($('mapa-tabela'), lanci, n, korpa, novi);
+      } else {
+        tabela($('mapa-tabela'), lanci, n, novi);
+      }
+      nacrtana = polje('korpe') + ':' + n;
       podaci();
     }
 
-    function broj(id, najmanji, najveci, opis) {
+    // Every number field, by one rule: a decimal integer within the range,
+    // or a message naming the field and the range.
+    function broj(id, najmanji, najveci, ime) {
       var v = Memorija.ceoBroj($(id).value, najmanji, najveci);
-      if (v === null) { $('mapa-greska').textContent = opis; }
+      if (v === null) { $('mapa-greska').textContent = T('mapa.broj.greska', ime, najmanji, najveci); }
       return v;
     }
-    function kljuc(id) { return broj(id, -2147483648, 2147483647, 'Kljuc i vrednost moraju biti celi dekadni brojevi od -2147483648 do 2147483647.'); }
-    function rezultat(operacija, kod, dodatak) {
-      $('mapa-poruka').textContent = operacija + ' vraca ' + ZNACENJA[operacija][kod] + (dodatak || '');
-    }
+    function kljuc(id, ime) { return broj(id, -2147483648, 2147483647, ime); }
+    function poruka(tekst) { $('mapa-poruka').textContent = tekst; }
 
-    // Inserts, and when the insertion grew the table, shows the entries
-    // arriving in their new chains in the order the module relinks them: old
-    // buckets in index order, each chain front to back, each entry to the
-    // front of its new chain.
+    // Inserts and says what the result means for the map. When the insertion
+    // grew the table, the entries arrive in their new chains in the order the
+    // module relinks them: old buckets in index order, each chain front to
+    // back, each entry to the front of its new chain.
     function ubaci(k, v) {
-      var pre = lanci();
+      var korpe = polje('korpe');
       var korpiPre = polje('broj_korpi');
+      var elemenataPre = polje('broj_elemenata');
+      var pre = new Map(lanci);
       var kod = m._hm_ubaci(mapa, k, v);
-      rezultat('hm_ubaci', kod, ' (hm_ubaci(' + k + ', ' + v + '))');
-      if (kod !== 0 || polje('broj_korpi') === korpiPre) {
-        prikazi();
+      var rast = korpe !== 0 && polje('broj_korpi') !== korpiPre;
+      var tekst;
+      if (kod === 0) {
+        tekst = T(polje('broj_elemenata') > elemenataPre ? 'mapa.ubaci.0.dodat' : 'mapa.ubaci.0.zamenjen');
+      } else if (korpe === 0) {
+        tekst = T('mapa.ubaci.1.null');
+      } else if (rast) {
+        tekst = T('mapa.ubaci.1.unos.rast');
+      } else {
+        tekst = T(elemenataPre / korpiPre > 0.75 ? 'mapa.ubaci.1.rast' : 'mapa.ubaci.1.unos');
+      }
+      poruka(T('mapa.poziv', 'hm_ubaci(' + k + ', ' + v + ')', kod, tekst));
+      if (!rast) {
+        if (korpe === 0) {
+          prikazi();
+          return kod;
+        }
+        var korpa = korpaKljuca(k);
+        osvezi(korpa);
+        prikazi(kod === 0 ? new Set((lanci.get(korpa) || []).filter(function (c) { return c.kljuc === k; })
+          .map(function (c) { return c.adr; })) : null, korpa);
         return kod;
       }
-      var a = polje('a'), b = polje('b'), bitovi = polje('bitovi');
+      var a = polje('a'), b = polje('b'), bitovi = polje('bitovi'), n = polje('broj_korpi');
       var redosled = [];
-      var predvidjeno = [];
-      for (var i = 0; i < polje('broj_korpi'); ++i) { predvidjeno.push([]); }
-      pre.forEach(function (lanac) {
-        lanac.forEach(function (c) {
+      var predvidjeno = new Map();
+      redom(pre).forEach(function (i) {
+        pre.get(i).forEach(function (c) {
           var j = indeks(a, b, bitovi, c.kljuc);
-          predvidjeno[j].unshift(c);
+          predvidjeno.set(j, [c].concat(predvidjeno.get(j) || []));
           redosled.push({ c: c, j: j });
         });
       });
-      var posle = lanci();
-      var korpaKljuca = indeks(a, b, bitovi, k);
-      var novi = posle[korpaKljuca];
-      var dodat = novi.length > 0 && novi[0].kljuc === k && !pre.some(function (l) {
-        return l.some(function (c) { return c.kljuc === k; });
-      });
-      if (dodat) { predvidjeno[korpaKljuca].unshift(novi[0]); }
-      var slaze = JSON.stringify(predvidjeno.map(function (l) { return l.map(function (c) { return c.adr; }); })) ===
-        JSON.stringify(posle.map(function (l) { return l.map(function (c) { return c.adr; }); }));
+      procitajSve();
+      var korpaNovog = indeks(a, b, bitovi, k);
+      var dodat = polje('broj_elemenata') > elemenataPre ? lanci.get(korpaNovog)[0] : null;
+      if (dodat) { predvidjeno.set(korpaNovog, [dodat].concat(predvidjeno.get(korpaNovog) || [])); }
+      function adrese(l) {
+        return JSON.stringify(redom(l).map(function (i) { return [i, l.get(i).map(function (c) { return c.adr; })]; }));
+      }
+      var slaze = adrese(predvidjeno) === adrese(lanci);
       prikazi();
       $('mapa-pre-okvir').hidden = false;
-      tabela($('mapa-pre'), pre);
-      var opis = 'Rast pre ubacivanja: ' + korpiPre + ' -> ' + polje('broj_korpi') + ' korpi, jer je ' + (pre.reduce(function (s, l) {
-        return s + l.length;
-      }, 0)) + '/' + korpiPre + ' > 0.75; nova a i b. Unosi se premestaju redom starih korpi, svaki na pocetak svog novog lanca. ' +
-        (slaze ? 'Provereno: premestanje daje isto sto i nova tabela modula.' : 'GRESKA: nova tabela modula se razlikuje od premestanja.');
-      $('mapa-rast').textContent = opis;
+      tabela($('mapa-pre'), pre, korpiPre);
+      $('mapa-rast').textContent = T('mapa.rast', korpiPre, n, elemenataPre) + ' ' +
+        T(slaze ? 'mapa.rast.provereno' : 'mapa.rast.greska');
       // Arrivals one by one, then the module's table as it is.
-      var sada = [];
-      for (var s = 0; s < predvidjeno.length; ++s) { sada.push([]); }
+      var sada = new Map();
       var korak = 0;
-      tabela($('mapa-tabela'), sada);
+      tabela($('mapa-tabela'), sada, n);
+      nacrtana = null;
       animacija = setInterval(function () {
         if (korak < redosled.length) {
-          sada[redosled[korak].j].unshift(redosled[korak].c);
-          tabela($('mapa-tabela'), sada, new Set([redosled[korak].c.adr]));
-          ++korak;
+          var r = redosled[korak++];
+          sada.set(r.j, [r.c].concat(sada.get(r.j) || []));
+          tabela($('mapa-tabela'), sada, n, new Set([r.c.adr]));
           return;
         }
         clearInterval(animacija);
         animacija = null;
-        tabela($('mapa-tabela'), posle, dodat ? new Set([novi[0].adr]) : undefined);
+        tabela($('mapa-tabela'), lanci, n, dodat ? new Set([dodat.adr]) : undefined);
+        nacrtana = polje('korpe') + ':' + n;
       }, Math.max(15, Math.min(150, 3000 / Math.max(1, redosled.length))));
       return kod;
     }
 
-    $('mapa-init').addEventListener('click', function () {
-      $('mapa-greska').textContent = '';
-      var w = broj('mapa-stepen', 0, 4294967295, 'Stepen mora biti ceo broj od 0 do 4294967295 (modul prihvata 1 do 31).');
-      var seme = w === null ? null : broj('mapa-seme', 0, 4294967295, 'Seme mora biti ceo broj od 0 do 4294967295.');
-      if (w === null || seme === null) { return; }
+    // A valid exponent destroys the old map first, as the header requires;
+    // any other goes to the module on the live record, which refuses it.
+    function inicijalizuj(w, seme) {
+      if (w < 1 || w > 31) {
+        var odbijen = m._hm_inicijalizuj(mapa, w);
+        prikazi();
+        poruka(T('mapa.poziv', 'hm_inicijalizuj(' + w + ')', odbijen, T(odbijen === 1 ? 'mapa.init.opseg' : 'mapa.neslaganje')));
+        return odbijen;
+      }
       m._hm_unisti(mapa);
       m._most_srand(seme);
+      var pocetak = performance.now();
       var kod = m._hm_inicijalizuj(mapa, w);
-      demoKljuc = 0;
+      var trajanje = performance.now() - pocetak;
+      if (kod === 0 && w >= 16) { nsPoKorpi = trajanje * 1e6 / Math.pow(2, w); }
+      lanci = new Map();
       prikazi();
-      rezultat('hm_inicijalizuj', kod, ' (stepen ' + w + ', seme ' + seme + ')');
+      var tekst = kod === 0 ? T('mapa.init.0', Math.pow(2, w)) : T(w >= 30 ? 'mapa.init.1.size_t' : 'mapa.init.1.memorija', w);
+      poruka(T('mapa.poziv', 'hm_inicijalizuj(' + w + ')', kod, tekst) + ' ' + T('mapa.seme', seme, trajanje.toFixed(0)));
+      return kod;
+    }
+    function procena(w) {
+      var mib = BAJTOVA_PO_KORPI * Math.pow(2, w) / 1048576;
+      var sekundi = (nsPoKorpi === null ? 100 : nsPoKorpi) * Math.pow(2, w) / 1e9;
+      return T('mapa.potvrda', w, Math.pow(2, w), mib.toFixed(0), HIP_MIB, sekundi.toFixed(1),
+        T(nsPoKorpi === null ? 'mapa.potvrda.procena' : 'mapa.potvrda.mereno'),
+        mib > HIP_MIB ? T(w >= 30 ? 'mapa.potvrda.size_t' : 'mapa.potvrda.vise') : '');
+    }
+
+    $('mapa-init').addEventListener('click', function () {
+      $('mapa-greska').textContent = '';
+      var w = broj('mapa-stepen', 0, 4294967295, T('mapa.polje.stepen'));
+      var seme = w === null ? null : broj('mapa-seme', 0, 4294967295, T('mapa.polje.seme'));
+      if (w === null || seme === null) { return; }
+      if (w > BEZ_POTVRDE && w <= 31 && !window.confirm(procena(w))) {
+        poruka(T('mapa.init.otkazano'));
+        return;
+      }
+      demo = null;
+      inicijalizuj(w, seme);
     });
     $('mapa-unisti').addEventListener('click', function () {
       $('mapa-greska').textContent = '';
       m._hm_unisti(mapa);
-      demoKljuc = 0;
+      demo = null;
+      lanci = new Map();
       prikazi();
-      $('mapa-poruka').textContent = 'hm_unisti: tabela oslobodjena; stepen, a, b i bitovi ostaju.';
+      poruka(T('mapa.unisti'));
     });
     $('mapa-ubaci').addEventListener('click', function () {
       $('mapa-greska').textContent = '';
-      var k = kljuc('mapa-kljuc');
-      var v = k === null ? null : kljuc('mapa-vrednost');
+      var k = kljuc('mapa-kljuc', T('mapa.polje.kljuc'));
+      var v = k === null ? null : kljuc('mapa-vrednost', T('mapa.polje.vrednost'));
       if (k !== null && v !== null) { ubaci(k, v); }
     });
+    function nadji(k) {
+      var kod = m._hm_nadji(mapa, k, vrednostOut);
+      poruka(T('mapa.poziv', 'hm_nadji(' + k + ')', kod, kod === 0 ? T('mapa.nadji.0', k, m.HEAP32[vrednostOut >> 2]) :
+        T(polje('korpe') === 0 ? 'mapa.nadji.2.null' : 'mapa.nadji.2')));
+      return kod;
+    }
+    function obrisi(k) {
+      var kod = m._hm_obrisi(mapa, k);
+      if (kod === 0) {
+        osvezi(korpaKljuca(k));
+        prikazi(null, korpaKljuca(k));
+      } else {
+        prikazi();
+      }
+      poruka(T('mapa.poziv', 'hm_obrisi(' + k + ')', kod, T('mapa.obrisi.' + kod)));
+      return kod;
+    }
     $('mapa-nadji').addEventListener('click', function () {
       $('mapa-greska').textContent = '';
-      var k = kljuc('mapa-kljuc');
-      if (k === null) { return; }
-      var kod = m._hm_nadji(mapa, k, vrednostOut);
-      rezultat('hm_nadji', kod, kod === 0 ? ': ' + k + ' -> ' + p.m.HEAP32[vrednostOut >> 2] : ' (kljuc ' + k + ')');
+      var k = kljuc('mapa-kljuc', T('mapa.polje.kljuc'));
+      if (k !== null) { nadji(k); }
     });
     $('mapa-obrisi').addEventListener('click', function () {
       $('mapa-greska').textContent = '';
-      var k = kljuc('mapa-kljuc');
-      if (k === null) { return; }
-      var kod = m._hm_obrisi(mapa, k);
-      prikazi();
-      rezultat('hm_obrisi', kod, ' (kljuc ' + k + ')');
+      var k = kljuc('mapa-kljuc', T('mapa.polje.kljuc'));
+      if (k !== null) { obrisi(k); }
     });
+
+    // hm_demo's whole run, one call a click: srand and hm_inicijalizuj with
+    // exponent 3, the insertions of 0..49 with their squares, the lookup of
+    // 13, its deletion, the second lookup and hm_unisti. Its standard output
+    // builds up below as the program prints it.
+    var KORACI = 2 + DEMO_KLJUCEVI + 3;
     $('mapa-demo').addEventListener('click', function () {
       $('mapa-greska').textContent = '';
-      if (demoKljuc === 0 || demoKljuc >= DEMO_KLJUCEVI) {
+      if (demo === null) {
+        var seme = broj('mapa-seme', 0, 4294967295, T('mapa.polje.seme'));
+        if (seme === null) { return; }
+        demo = { korak: 0, izlaz: '' };
+        if (inicijalizuj(3, seme) !== 0) {
+          demo.izlaz = 'Nema memorije.\n';
+          demo.korak = KORACI - 1;
+        }
+      } else if (demo.korak <= DEMO_KLJUCEVI) {
+        ubaci(demo.korak - 1, (demo.korak - 1) * (demo.korak - 1));
+      } else if (demo.korak === DEMO_KLJUCEVI + 1) {
+        if (nadji(13) === 0) { demo.izlaz += '13 -> ' + m.HEAP32[vrednostOut >> 2] + '\n'; }
+      } else if (demo.korak === DEMO_KLJUCEVI + 2) {
+        obrisi(13);
+      } else if (demo.korak === DEMO_KLJUCEVI + 3) {
+        demo.izlaz += '13 postoji posle brisanja? ' + (nadji(13) === 0 ? 'da' : 'ne') + '\n';
+      } else {
         m._hm_unisti(mapa);
-        m._most_srand(Number($('mapa-seme').value) >>> 0);
-        m._hm_inicijalizuj(mapa, 3);
-        demoKljuc = 0;
+        lanci = new Map();
+        prikazi();
+        poruka(T('mapa.unisti'));
       }
-      ubaci(demoKljuc, demoKljuc * demoKljuc);
-      $('mapa-poruka').textContent = 'hm_demo, kljuc ' + demoKljuc + ' od 0 do 49: ' + $('mapa-poruka').textContent;
-      ++demoKljuc;
+      poruka(T('mapa.demo', demo.korak + 1, KORACI, $('mapa-poruka').textContent));
+      $('mapa-demo-izlaz').textContent = demo.izlaz;
+      if (++demo.korak === KORACI) {
+        poruka($('mapa-poruka').textContent + ' ' + T('mapa.demo.kraj', demo.izlaz === 'Nema memorije.\n' ? 1 : 0));
+        demo = null;
+      }
     });
 
     prikazi();

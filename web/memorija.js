@@ -6,13 +6,18 @@
 'use strict';
 
 var Memorija = (function () {
-  var POLJA = ['avl.kljuc', 'avl.levo', 'avl.desno', 'avl.visina',
-    'cvor.vrednost', 'cvor.levo', 'cvor.desno',
-    'red.pocetak', 'red.kraj', 'red.broj_elemenata', 'red.velicina',
-    'celija.podatak', 'celija.sledeci',
-    'mapa.korpe', 'mapa.broj_korpi', 'mapa.broj_elemenata', 'mapa.stepen', 'mapa.a', 'mapa.b', 'mapa.bitovi',
-    'mapa.velicina',
-    'hm.kljuc', 'hm.vrednost', 'hm.sledeci'];
+  // Every field the page reads, by its name in the bridge's table, with the
+  // size in bytes its reader takes; null for a record the page allocates
+  // whatever its size.
+  var POLJA = {
+    'avl.kljuc': 4, 'avl.visina': 4, 'avl.levo': 4, 'avl.desno': 4,
+    'cvor.vrednost': 4, 'cvor.levo': 4, 'cvor.desno': 4,
+    'red': null, 'red.pocetak': 4, 'red.broj_elemenata': 8,
+    'celija.podatak': 4, 'celija.sledeci': 4,
+    'mapa': null, 'mapa.korpe': 4, 'mapa.broj_korpi': 4, 'mapa.broj_elemenata': 4, 'mapa.stepen': 4,
+    'mapa.a': 4, 'mapa.b': 4, 'mapa.bitovi': 4,
+    'hm.kljuc': 4, 'hm.vrednost': 4, 'hm.sledeci': 4
+  };
 
   // Bytes written to standard output, in a buffer that doubles as needed.
   function Izlaz() {
@@ -52,20 +57,52 @@ var Memorija = (function () {
     });
   }
 
-  function Pogled(instanca) {
+  // The bridge's layout table as {name: {pomak, velicina}}: rows of a name
+  // pointer, an offset and a size, 32 bits each.
+  function tabela(m) {
+    var mesto = m._malloc(4);
+    var adr = m._most_polja(mesto);
+    var broj = m.HEAPU32[mesto >> 2];
+    m._free(mesto);
+    var redovi = {};
+    for (var i = 0; i < broj; ++i) {
+      var red = (adr >> 2) + 3 * i;
+      var ime = '';
+      for (var c = m.HEAPU32[red]; m.HEAPU8[c] !== 0; ++c) { ime += String.fromCharCode(m.HEAPU8[c]); }
+      redovi[ime] = { pomak: m.HEAPU32[red + 1], velicina: m.HEAPU32[red + 2] };
+    }
+    return redovi;
+  }
+
+  // A view of the module's records. Every field in `polja` (POLJA unless
+  // given) must be in the bridge's table with the size its reader takes;
+  // otherwise the view is not made and the error names the field.
+  function Pogled(instanca, polja) {
     var m = instanca.m;
     this.m = m;
     this.izlaz = instanca.izlaz;
-    var mesto = m._malloc(4 * POLJA.length);
-    var n = m._most_raspored(mesto, POLJA.length);
+    var redovi = tabela(m);
+    polja = polja || POLJA;
     this.pomak = {};
-    for (var i = 0; i < n; ++i) { this.pomak[POLJA[i]] = m.HEAP32[(mesto >> 2) + i]; }
-    m._free(mesto);
+    this.velicina = {};
+    for (var ime in polja) {
+      var red = redovi[ime];
+      if (!red) { throw new Error('most_polja: nema polja ' + ime); }
+      if (polja[ime] !== null && red.velicina !== polja[ime]) {
+        throw new Error('most_polja: ' + ime + ' ima ' + red.velicina + ' bajtova, citac ocekuje ' + polja[ime]);
+      }
+      this.pomak[ime] = red.pomak;
+      this.velicina[ime] = red.velicina;
+    }
   }
   // Reads a 32-bit field of the record at adr; the views are taken afresh
   // each time, since memory growth replaces them.
   Pogled.prototype.i32 = function (adr, polje) { return this.m.HEAP32[(adr + this.pomak[polje]) >> 2]; };
   Pogled.prototype.u32 = function (adr, polje) { return this.m.HEAPU32[(adr + this.pomak[polje]) >> 2]; };
+  Pogled.prototype.u64 = function (adr, polje) {
+    var i = (adr + this.pomak[polje]) >> 2;
+    return this.m.HEAPU32[i] + this.m.HEAPU32[i + 1] * 4294967296;
+  };
   Pogled.prototype.pokazivac = function (slot) { return this.m.HEAPU32[slot >> 2]; };
   Pogled.prototype.postavi = function (slot, vrednost) { this.m.HEAPU32[slot >> 2] = vrednost; };
   // A zeroed block of the given size, for a root pointer or a record.

@@ -8,31 +8,34 @@
 
 namespace {
 
-// The page reads the records through these offsets, in this order.
-constexpr int32_t kRaspored[] = {
-    offsetof(AvlCvor, kljuc), offsetof(AvlCvor, levo), offsetof(AvlCvor, desno), offsetof(AvlCvor, visina),
-    offsetof(CvorStabla, vrednost), offsetof(CvorStabla, levo), offsetof(CvorStabla, desno),
-    offsetof(Red, pocetak), offsetof(Red, kraj), offsetof(Red, broj_elemenata), sizeof(Red),
-    offsetof(CvorReda, podatak), offsetof(CvorReda, sledeci),
-    offsetof(HmMapa, korpe), offsetof(HmMapa, broj_korpi), offsetof(HmMapa, broj_elemenata),
-    offsetof(HmMapa, stepen), offsetof(HmMapa, a), offsetof(HmMapa, b), offsetof(HmMapa, bitovi), sizeof(HmMapa),
-    offsetof(HmCvor, kljuc), offsetof(HmCvor, vrednost), offsetof(HmCvor, sledeci),
+// Rows under the page's short name of each record.
+#define POLJE(ime, zapis, polje) {ime "." #polje, offsetof(zapis, polje), sizeof(zapis::polje)}
+#define ZAPIS(ime, zapis) {ime, 0, sizeof(zapis)}
+
+// Every field the page reads, and the records it allocates itself.
+constexpr MostPolje kPolja[] = {
+    POLJE("avl", AvlCvor, kljuc), POLJE("avl", AvlCvor, visina), POLJE("avl", AvlCvor, levo),
+    POLJE("avl", AvlCvor, desno),
+    POLJE("cvor", CvorStabla, vrednost), POLJE("cvor", CvorStabla, levo), POLJE("cvor", CvorStabla, desno),
+    ZAPIS("red", Red), POLJE("red", Red, pocetak), POLJE("red", Red, broj_elemenata),
+    POLJE("celija", CvorReda, podatak), POLJE("celija", CvorReda, sledeci),
+    ZAPIS("mapa", HmMapa), POLJE("mapa", HmMapa, korpe), POLJE("mapa", HmMapa, broj_korpi),
+    POLJE("mapa", HmMapa, broj_elemenata), POLJE("mapa", HmMapa, stepen), POLJE("mapa", HmMapa, a),
+    POLJE("mapa", HmMapa, b), POLJE("mapa", HmMapa, bitovi),
+    POLJE("hm", HmCvor, kljuc), POLJE("hm", HmCvor, vrednost), POLJE("hm", HmCvor, sledeci),
 };
+
+#undef POLJE
+#undef ZAPIS
 
 } // namespace
 
 extern "C" {
 
-int32_t most_raspored(int32_t *raspored, int32_t kapacitet)
+const MostPolje *most_polja(uint32_t *broj)
 {
-    int32_t n = 0;
-    for (const int32_t vrednost : kRaspored) {
-        if (n == kapacitet) {
-            break;
-        }
-        raspored[n++] = vrednost;
-    }
-    return n;
+    *broj = sizeof kPolja / sizeof kPolja[0];
+    return kPolja;
 }
 
 void most_avl_ispisi_inorder(const AvlCvor *koren)
@@ -52,12 +55,6 @@ int32_t most_ispisi_stablo_po_sirini(CvorStabla *koren)
     const int rezultat = ispisi_stablo_po_sirini(koren);
     std::fflush(stdout);
     return rezultat;
-}
-
-void most_ispisi_stablo(CvorStabla *koren)
-{
-    ispisi_stablo(koren);
-    std::fflush(stdout);
 }
 
 void most_srand(uint32_t seme) { std::srand(seme); }

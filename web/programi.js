@@ -30,12 +30,22 @@ var ProgramiPanel = (function () {
   function Panel() {
     Object.keys(FABRIKE).forEach(function (ime) {
       document.getElementById('program-' + ime).addEventListener('click', function () {
-        document.getElementById('program-ime').textContent = ime + ' (radi...)';
-        pokreni(ime).then(function (r) {
-          document.getElementById('program-ime').textContent = ime;
-          document.getElementById('program-status').textContent = String(r.status);
-          document.getElementById('program-izlaz').textContent = r.izlaz;
-          document.getElementById('program-greske').textContent = r.greske;
+        var $ = function (id) { return document.getElementById(id); };
+        $('program-ime').textContent = Tekstovi.t('programi.radi', ime);
+        $('program-status').textContent = '';
+        $('program-greska').textContent = '';
+        // A start that throws is a failed start too.
+        Promise.resolve(ime).then(pokreni).then(function (r) {
+          $('program-ime').textContent = ime;
+          $('program-status').textContent = String(r.status);
+          $('program-izlaz').textContent = r.izlaz;
+          $('program-greske').textContent = r.greske;
+        }, function (greska) {
+          $('program-ime').textContent = ime;
+          $('program-status').textContent = Tekstovi.t('programi.status.greska');
+          $('program-izlaz').textContent = '';
+          $('program-greske').textContent = '';
+          $('program-greska').textContent = Tekstovi.t('programi.greska', ime, greska && greska.message || String(greska));
         });
       });
     });

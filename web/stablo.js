@@ -1,30 +1,90 @@
 // The search-tree panel: both loaders on the text areas, written into the
 // module's file system under the names the loaders read, breadth-first
 // printing, and a step-by-step breadth-first walk replayed with the queue
-// unit's own operations.
+// unit's own operations and marked on the drawing.
 'use strict';
 
 var StabloPanel = (function () {
+  var T = Tekstovi.t;
   var CRTEZ_DO = 2000;      // larger trees get a summary instead of a drawing
   var RED_DO = 4000;        // characters of the breadth-first line shown
-  var LISTA = {
-    0: '0: datoteka je procitana; svaki broj pre kraja ili pre prvog teksta koji nije broj je u stablu',
-    1: '1: cvor ne moze da se alocira; brojevi pre njega su u stablu',
-    2: '2: datoteka ne moze da se otvori ili procita, ili broj nije u 32-bitnom opsegu; brojevi pre njega su u stablu'
-  };
-  var NIVOI = {
-    0: '0: stablo je izgradjeno (prazno za prvi token "null")',
-    1: '1: nema memorije; stablo je oslobodjeno',
-    2: '2: datoteka nedostaje ili je prazna, ili je prvi red neispravan (NUL bajt, nijedan token, token koji nije "null" ni 32-bitni ceo broj); stablo je oslobodjeno'
-  };
+  var BEZ_POTVRDE = 1000000; // numbers or tokens a text may hold without a confirmation
+  var ANIMACIJA_DO = 200;   // "Do kraja" animates trees up to this size, and ends larger walks at once
+  var PRIKAZ_REDA = 200;    // queued values listed
+  var ODSECAK = 100;        // milliseconds of work before the page takes its events again
+  var RAZMAK = /^[ \t\n\v\f\r]*/;
+  var GRANICNICI = /[\[\], \t\r\n]+/;
+
+  // A token as the level-order loader takes it: strtol's base-10 reading
+  // (leading white space, an optional sign, digits) with nothing left over,
+  // within the 32-bit range.
+  function ceoToken(token) {
+    var m = /^[ \t\n\v\f\r]*[+-]?([0-9]+)$/.exec(token);
+    if (!m) { return false; }
+    var v = Number(token.replace(RAZMAK, ''));
+    return v >= -2147483648 && v <= 2147483647;
+  }
+
+  // The level-order file as the loader will read it: {prazna} for an empty
+  // file, {nul}, {bezTokena}, {los, redni} for the first malformed token that
+  // the loader reaches, else {tokena}. Only the first line counts, and the
+  // tokens after the last child the tree can take are never looked at.
+  function citajNivoe(tekst) {
+    if (tekst === '') { return { prazna: true }; }
+    var kraj = tekst.indexOf('\n');
+    var linija = kraj < 0 ? tekst : tekst.slice(0, kraj);
+    if (linija.indexOf('\0') >= 0) { return { nul: true }; }
+    var tokeni = linija.split(GRANICNICI).filter(function (t) { return t !== ''; });
+    if (tokeni.length === 0) { return { bezTokena: true }; }
+    if (tokeni[0] !== 'null') {
+      if (!ceoToken(tokeni[0])) { return { los: tokeni[0], redni: 1 }; }
+      // Node j (in the order built) takes the tokens 2j + 1 and 2j + 2.
+      for (var i = 1, cvorova = 1; i < tokeni.length && (i - 1) >> 1 < cvorova; ++i) {
+        if (tokeni[i] === 'null') { continue; }
+        if (!ceoToken(tokeni[i])) { return { los: tokeni[i], redni: i + 1 }; }
+        ++cvorova;
+      }
+    }
+    return { tokena: tokeni.length };
+  }
+
+  // The number list as "%d" reads it, number after number: {brojeva, stoj}
+  // with the text that ends the reading (null at the end of the file), or
+  // {brojeva, van} with the first number outside the 32-bit range.
+  function citajListu(tekst) {
+    var n = tekst.length;
+    var brojeva = 0;
+    var i = 0;
+    for (;;) {
+      var c = tekst.charCodeAt(i);
+      while (c === 32 || (c >= 9 && c <= 13)) { c = tekst.charCodeAt(++i); }
+      var pocetak = i;
+      if (c === 43 || c === 45) { c = tekst.charCodeAt(++i); }
+      if (!(c >= 48 && c <= 57)) {
+        return { brojeva: brojeva, stoj: pocetak >= n ? null : tekst.slice(pocetak).split(/[ \t\n\v\f\r]/)[0].slice(0, 20) };
+      }
+      var cifre = i;
+      while (c >= 48 && c <= 57) { c = tekst.charCodeAt(++i); }
+      // Up to ten digits after the leading zeros fit a double exactly enough.
+      var v = i - cifre > 12 && /[1-9]/.test(tekst.slice(cifre, i - 12)) ? Infinity : Number(tekst.slice(cifre, i));
+      if (v > (tekst.charCodeAt(pocetak) === 45 ? 2147483648 : 2147483647)) {
+        return { brojeva: brojeva, van: tekst.slice(pocetak, i) };
+      }
+      ++brojeva;
+    }
+  }
 
   function Panel(pogled) {
     var p = pogled;
     var m = p.m;
     var koren = p.novo(4);
-    var red = p.novo(p.pomak['red.velicina']);
+    var red = p.novo(p.velicina.red);
     var izlazniCvor = p.novo(4);
-    var korak = null; // the walk in progress: {linija}
+    var ceoRed = '';        // the module's breadth-first line of the tree shown
+    var mesta = new Map();  // positions of the drawn nodes, by id
+    var stablo = null;      // the drawn tree as read, or null when too large
+    var korak = null;       // the walk in progress: {linija, ispisani, tekuci, gotov}
+    var animacija = null;
     var $ = function (id) { return document.getElementById(id); };
 
     function vrednost(adr) { return p.i32(adr, 'cvor.vrednost'); }
@@ -32,24 +92,35 @@ var StabloPanel = (function () {
     function desno(adr) { return p.u32(adr, 'cvor.desno'); }
 
     // Node count, height and the first levels, walking the records level by
-    // level without recursion.
+    // level without recursion, in a typed queue of addresses.
     function sazetak() {
-      var nivo = p.pokazivac(koren) ? [p.pokazivac(koren)] : [];
-      var broj = 0;
+      var heap = m.HEAPU32;
+      var l = p.pomak['cvor.levo'] >> 2;
+      var d = p.pomak['cvor.desno'] >> 2;
+      var red = new Uint32Array(1024);
+      var kraj = 0;
+      if (p.pokazivac(koren)) { red[kraj++] = p.pokazivac(koren); }
       var visina = -1;
       var prvi = [];
-      while (nivo.length > 0) {
-        broj += nivo.length;
+      for (var pocetak = 0; pocetak < kraj;) {
+        var nivoKraj = kraj;
         ++visina;
-        if (prvi.length < 5) { prvi.push(nivo.slice(0, 16).map(vrednost).join(' ') + (nivo.length > 16 ? ' ...' : '')); }
-        var sledeci = [];
-        for (var i = 0; i < nivo.length; ++i) {
-          if (levo(nivo[i])) { sledeci.push(levo(nivo[i])); }
-          if (desno(nivo[i])) { sledeci.push(desno(nivo[i])); }
+        if (prvi.length < 5) {
+          prvi.push(Array.from(red.subarray(pocetak, Math.min(nivoKraj, pocetak + 16)), vrednost).join(' ') +
+            (nivoKraj - pocetak > 16 ? ' ...' : ''));
         }
-        nivo = sledeci;
+        for (; pocetak < nivoKraj; ++pocetak) {
+          if (kraj + 2 > red.length) {
+            var veci = new Uint32Array(red.length * 2);
+            veci.set(red);
+            red = veci;
+          }
+          var a = red[pocetak] >> 2;
+          if (heap[a + l]) { red[kraj++] = heap[a + l]; }
+          if (heap[a + d]) { red[kraj++] = heap[a + d]; }
+        }
       }
-      return { broj: broj, visina: visina, prvi: prvi };
+      return { broj: kraj, visina: visina, prvi: prvi };
     }
 
     function procitaj(adr) {
@@ -66,6 +137,27 @@ var StabloPanel = (function () {
       return koreni;
     }
 
+    // The walk's marks: printed nodes with their place in the line, queued
+    // nodes with their place in the queue, and the node just dequeued.
+    function oznake() {
+      var o = new Map();
+      if (!korak) { return o; }
+      korak.ispisani.forEach(function (id, i) { o.set(id, { klasa: 'ispisan', znak: T('stablo.znak.ispisan', i + 1) }); });
+      var i = 0;
+      for (var c = p.u32(red, 'red.pocetak'); c !== 0; c = p.u32(c, 'celija.sledeci')) {
+        o.set(p.u32(c, 'celija.podatak'), { klasa: 'u-redu', znak: T('stablo.znak.red', ++i) });
+      }
+      if (korak.tekuci) { o.set(korak.tekuci, { klasa: 'tekuci', znak: T('stablo.znak.tekuci') }); }
+      return o;
+    }
+
+    function nacrtaj(stara, trajanje) {
+      if (!stablo) { return; }
+      mesta = Crtez.nacrtaj($('stablo-crtez'), stablo.koren, { stara: stara, trajanje: trajanje, oznake: oznake() });
+    }
+
+    // Reads the tree afresh and shows it; `stara` holds the positions to
+    // glide from (an empty map after a load: the tree is new).
     function prikazi(stara) {
       zaustaviKorak();
       var s = sazetak();
@@ -73,129 +165,269 @@ var StabloPanel = (function () {
       if (s.broj <= CRTEZ_DO) {
         svg.hidden = false;
         $('stablo-sazetak').hidden = true;
-        Crtez.nacrtaj(svg, p.pokazivac(koren) ? procitaj(p.pokazivac(koren)) : null, { stara: stara, trajanje: 500 });
+        stablo = { koren: p.pokazivac(koren) ? procitaj(p.pokazivac(koren)) : null };
+        nacrtaj(stara, 500);
       } else {
+        stablo = null;
+        mesta = new Map();
         svg.hidden = true;
         $('stablo-sazetak').hidden = false;
-        $('stablo-sazetak').textContent = 'Stablo je preveliko za crtez.\ncvorova: ' + s.broj + '\nvisina: ' + s.visina +
-          '\nprvi nivoi:\n' + s.prvi.map(function (n, i) { return '  ' + i + ': ' + n; }).join('\n');
+        $('stablo-sazetak').textContent = T('stablo.sazetak', s.broj, s.visina,
+          s.prvi.map(function (n, i) { return '  ' + i + ': ' + n; }).join('\n'));
       }
       var ispis = p.ispis(function () { return m._most_ispisi_stablo_po_sirini(p.pokazivac(koren)); });
-      var linija = ispis.tekst;
-      $('stablo-sirina').textContent = linija.length > RED_DO ? linija.slice(0, RED_DO) + ' ...' : linija;
-      $('stablo-sirina').dataset.ceo = linija;
-      $('stablo-duzina').textContent = '(' + linija.length + ' znakova' + (linija.length > RED_DO ? ', prikazan pocetak' : '') +
-        (ispis.rezultat !== 0 ? '; rezultat ' + ispis.rezultat + ': celija reda ne moze da se alocira, red nije dovrsen' : '') + ')';
-      $('stablo-kopiraj').hidden = linija.length <= RED_DO;
+      ceoRed = ispis.tekst;
+      $('stablo-sirina').textContent = ceoRed.length > RED_DO ? ceoRed.slice(0, RED_DO) + ' ...' : ceoRed;
+      $('stablo-duzina').textContent = (ceoRed.length > RED_DO ? T('stablo.duzina.pocetak', ceoRed.length) :
+        T('stablo.duzina', ceoRed.length)) + ' ' + T(ispis.rezultat === 0 ? 'stablo.sirina.0' : 'stablo.sirina.-1');
+      $('stablo-kopiraj').hidden = ceoRed.length <= RED_DO;
       return s;
     }
 
-    function ucitaj(ime, tekst, funkcija, znacenja) {
-      $('stablo-greska').textContent = '';
-      var pocetak = performance.now();
-      m.FS.writeFile(ime, tekst);
-      var putanja = p.niska(ime);
-      if (funkcija === '_ucitaj_stablo_iz_datoteke') {
-        // A fresh tree, as tree_demo loads it: the loader would extend one.
-        m._obrisi_stablo(p.pokazivac(koren));
-        p.postavi(koren, 0);
+    function stanje(s) { return s.broj === 0 ? T('stablo.prazno') : T('stablo.velicina', s.broj, s.visina); }
+
+    // What the loader's result says about *koren, told apart by the root
+    // before and after the call and the page's own reading of the file.
+    function opisListe(rezultat, citanje) {
+      if (rezultat === 0) {
+        return citanje.stoj === null ? T('stablo.lista.0.kraj', citanje.brojeva) :
+          T('stablo.lista.0.tekst', citanje.brojeva, citanje.stoj);
       }
-      var rezultat = m[funkcija](putanja, koren);
-      m._free(putanja);
-      var ucitano = performance.now();
-      var s = prikazi(new Map());
-      var gotovo = performance.now();
-      $('stablo-rezultat').textContent = ime + ': ' + funkcija.slice(1) + ' vraca ' + znacenja[rezultat] +
-        ' (' + s.broj + ' cvorova, visina ' + s.visina + ')';
-      $('stablo-vreme').textContent = 'ucitavanje ' + (ucitano - pocetak).toFixed(0) + ' ms, ispis i crtez ' +
-        (gotovo - ucitano).toFixed(0) + ' ms';
-      return rezultat;
+      if (rezultat === 1) { return T('stablo.lista.1'); }
+      return citanje.van !== undefined ? T('stablo.lista.2.opseg', citanje.van, citanje.brojeva) : T('stablo.lista.2.datoteka');
+    }
+    function opisNivoa(rezultat, citanje, pre, posle) {
+      if (rezultat === 0) {
+        if (citanje.tokena === undefined) { return T('stablo.neslaganje'); }
+        return posle === 0 ? T('stablo.nivoi.0.null') : T('stablo.nivoi.0');
+      }
+      if (rezultat === 1) {
+        if (posle !== 0) { return posle === pre ? T('stablo.nivoi.1.red') : T('stablo.neslaganje'); }
+        return pre !== 0 ? T('stablo.nivoi.1.gradnja') : T('stablo.nivoi.1.prazno');
+      }
+      // Untouched when the file could not be read at all, else released.
+      var netaknuto = T(citanje.prazna ? 'stablo.nivoi.2.prazna' : 'stablo.nivoi.2.datoteka');
+      if (posle !== 0) { return posle === pre ? netaknuto : T('stablo.neslaganje'); }
+      if (citanje.nul) { return T('stablo.nivoi.2.nul'); }
+      if (citanje.bezTokena) { return T('stablo.nivoi.2.bez'); }
+      if (citanje.los !== undefined) { return T('stablo.nivoi.2.token', citanje.los, citanje.redni); }
+      return pre === 0 ? netaknuto : T('stablo.neslaganje');
     }
 
-    $('stablo-ucitaj-listu').addEventListener('click', function () {
-      ucitaj('ulaz.txt', $('stablo-ulaz').value, '_ucitaj_stablo_iz_datoteke', LISTA);
-    });
-    $('stablo-ucitaj-nivoe').addEventListener('click', function () {
-      ucitaj('ulaz2.txt', $('stablo-ulaz2').value, '_ucitaj_nesortirano_stablo', NIVOI);
-    });
+    // A load in three tasks, each of which the page can take its events
+    // after: the page's reading of the text (and the confirmation), the
+    // module's call, and the tree read back and drawn. The panel is busy
+    // (aria-busy) until the last one, and its other buttons do nothing
+    // meanwhile.
+    function zauzet() { return $('panel-stablo').getAttribute('aria-busy') === 'true'; }
+    function ucitaj(ime, funkcija) {
+      if (zauzet()) { return; }
+      zaustaviKorak();
+      $('stablo-greska').textContent = '';
+      var tekst = $(ime === 'ulaz.txt' ? 'stablo-ulaz' : 'stablo-ulaz2').value;
+      var citanje = ime === 'ulaz.txt' ? citajListu(tekst) : citajNivoe(tekst);
+      var vrednosti = ime === 'ulaz.txt' ? citanje.brojeva : citanje.tokena || 0;
+      if (vrednosti > BEZ_POTVRDE && !window.confirm(T('stablo.potvrda', vrednosti, BEZ_POTVRDE))) {
+        $('stablo-rezultat').textContent = T('stablo.odustato');
+        return;
+      }
+      $('panel-stablo').setAttribute('aria-busy', 'true');
+      $('stablo-rezultat').textContent = T('stablo.ucitavam', ime, funkcija);
+      // Each task ends the busy state if it throws, so the panel stays usable.
+      function zadatak(posao) {
+        setTimeout(function () {
+          try {
+            posao();
+          } catch (e) {
+            $('panel-stablo').removeAttribute('aria-busy');
+            throw e;
+          }
+        }, 0);
+      }
+      zadatak(function () {
+        var pocetak = performance.now();
+        m.FS.writeFile(ime, tekst);
+        tekst = null;
+        var putanja = p.niska(ime);
+        if (putanja === 0) {
+          $('stablo-greska').textContent = T('stablo.bez-putanje');
+          $('panel-stablo').removeAttribute('aria-busy');
+          return;
+        }
+        if (funkcija === 'ucitaj_stablo_iz_datoteke') {
+          // A fresh tree, as tree_demo loads it: the loader would extend one.
+          m._obrisi_stablo(p.pokazivac(koren));
+          p.postavi(koren, 0);
+        }
+        var pre = p.pokazivac(koren);
+        var rezultat = m['_' + funkcija](putanja, koren);
+        m._free(putanja);
+        var posle = p.pokazivac(koren);
+        var ucitano = performance.now();
+        zadatak(function () {
+          var crtanje = performance.now();
+          var s = prikazi(new Map());
+          var gotovo = performance.now();
+          $('stablo-rezultat').textContent = T('stablo.poziv', ime, funkcija, rezultat,
+            funkcija === 'ucitaj_stablo_iz_datoteke' ? opisListe(rezultat, citanje) : opisNivoa(rezultat, citanje, pre, posle),
+            stanje(s)) + (funkcija === 'ucitaj_stablo_iz_datoteke' ? ' ' + T('stablo.sveze') : '');
+          $('stablo-vreme').textContent = T('stablo.vreme', (ucitano - pocetak).toFixed(0), (gotovo - crtanje).toFixed(0));
+          $('panel-stablo').removeAttribute('aria-busy');
+        });
+      });
+    }
+
+    $('stablo-ucitaj-listu').addEventListener('click', function () { ucitaj('ulaz.txt', 'ucitaj_stablo_iz_datoteke'); });
+    $('stablo-ucitaj-nivoe').addEventListener('click', function () { ucitaj('ulaz2.txt', 'ucitaj_nesortirano_stablo'); });
     $('stablo-dodaj').addEventListener('click', function () {
+      if (zauzet()) { return; }
       var v = Memorija.kljuc32($('stablo-vrednost').value);
       if (v === null) {
-        $('stablo-greska').textContent = 'Vrednost mora biti ceo dekadni broj od -2147483648 do 2147483647.';
+        $('stablo-greska').textContent = T('stablo.vrednost.greska');
         return;
       }
       $('stablo-greska').textContent = '';
       var rezultat = m._dodaj_u_stablo(koren, v);
-      prikazi(undefined);
-      $('stablo-rezultat').textContent = 'dodaj_u_stablo(' + v + ') vraca ' +
-        (rezultat === 0 ? '0: ubacen' : '1: cvor ne moze da se alocira; stablo je nepromenjeno');
+      var s = prikazi(mesta);
+      $('stablo-rezultat').textContent = T('stablo.dodaj', v, rezultat, T(rezultat === 0 ? 'stablo.dodaj.0' : 'stablo.dodaj.1'),
+        stanje(s));
     });
     $('stablo-kopiraj').addEventListener('click', function () {
       var polje = document.createElement('textarea');
-      polje.value = $('stablo-sirina').dataset.ceo;
+      polje.value = ceoRed;
       document.body.appendChild(polje);
       polje.select();
       document.execCommand('copy');
       polje.remove();
-      $('stablo-korak-poruka').textContent = 'Ceo red je kopiran.';
+      $('stablo-kopiraj').focus();
+      $('stablo-korak-poruka').textContent = T('stablo.kopirano');
     });
 
-    // The breadth-first walk replayed step by step with inicijalizuj_red,
-    // enqueue and dequeue; its line must end as the module's own.
+    // ---- The breadth-first walk replayed with inicijalizuj_red, enqueue
+    // and dequeue; its line must end as the module's own.
+    function zaustaviAnimaciju() {
+      if (animacija) { clearTimeout(animacija); animacija = null; }
+      if (document.activeElement === $('stablo-zaustavi')) { $('stablo-do-kraja').focus(); }
+      $('stablo-zaustavi').disabled = true;
+    }
     function zaustaviKorak() {
+      zaustaviAnimaciju();
       if (korak) { m._obrisi_red(red); korak = null; }
       $('stablo-red').textContent = '';
+      $('stablo-korak-poruka').textContent = '';
     }
-    function sadrzajReda() {
-      var vrednosti = [];
-      for (var c = p.u32(red, 'red.pocetak'); c !== 0; c = p.u32(c, 'celija.sledeci')) {
-        vrednosti.push(vrednost(p.u32(c, 'celija.podatak')));
-      }
-      return vrednosti;
-    }
+    // One step: the start, one dequeue with its enqueues, or the dequeue that
+    // finds the queue empty. False once the walk is over.
     function jedanKorak() {
       if (!korak) {
         m._inicijalizuj_red(red);
-        korak = { linija: '' };
+        // The line is checked against the module's as it grows, and only its
+        // beginning is kept for the page.
+        korak = { linija: '', duzina: 0, slaze: true, ispisani: [], broj: 0, tekuci: 0, gotov: false, deca: null };
         if (p.pokazivac(koren) && m._enqueue(red, p.pokazivac(koren)) !== 0) {
-          $('stablo-korak-poruka').textContent = 'enqueue vraca 1: nema memorije';
-          return false;
+          return prekini();
         }
-        $('stablo-korak-poruka').textContent = p.pokazivac(koren) ? 'Koren je u redu.' : 'Stablo je prazno.';
-      } else if (m._dequeue(red, izlazniCvor) === 0) {
-        var cvor = p.pokazivac(izlazniCvor);
-        korak.linija += vrednost(cvor) + ' ';
-        var deca = [levo(cvor), desno(cvor)].filter(function (a) { return a !== 0; });
-        for (var i = 0; i < deca.length; ++i) {
-          if (m._enqueue(red, deca[i]) !== 0) {
-            $('stablo-korak-poruka').textContent = 'enqueue vraca 1: nema memorije';
-            return false;
-          }
-        }
-        $('stablo-korak-poruka').textContent = 'dequeue: ' + vrednost(cvor) + '; u red: ' +
-          (deca.length ? deca.map(vrednost).join(', ') : 'nista');
-      } else {
-        var isto = korak.linija === $('stablo-sirina').dataset.ceo;
-        $('stablo-korak-poruka').textContent = 'Red je prazan: obilazak je gotov. ' + (isto ?
-          'Ponovljeni red je isti kao ispis ispisi_stablo_po_sirini.' : 'GRESKA: ponovljeni red se razlikuje od ispisa modula.');
-        korak.gotov = true;
+        korak.poruka = p.pokazivac(koren) ? 'stablo.korak.koren' : 'stablo.korak.prazno';
+        return true;
       }
-      var u = sadrzajReda();
-      $('stablo-red').textContent = 'red (' + u.length + '): ' + u.slice(0, 200).join(' ') + (u.length > 200 ? ' ...' : '') +
-        '\nispisano: ' + (korak.linija.length > RED_DO ? korak.linija.slice(0, RED_DO) + ' ...' : korak.linija);
-      return !korak.gotov;
+      if (m._dequeue(red, izlazniCvor) !== 0) {
+        korak.tekuci = 0;
+        korak.gotov = true;
+        korak.poruka = korak.slaze && korak.duzina === ceoRed.length ? 'stablo.korak.isto' : 'stablo.korak.razlika';
+        return false;
+      }
+      var cvor = p.pokazivac(izlazniCvor);
+      var tekst = vrednost(cvor) + ' ';
+      korak.slaze = korak.slaze && ceoRed.startsWith(tekst, korak.duzina);
+      korak.duzina += tekst.length;
+      if (korak.linija.length < RED_DO) { korak.linija += tekst; }
+      ++korak.broj;
+      if (stablo) { korak.ispisani.push(cvor); }
+      korak.tekuci = cvor;
+      korak.deca = [];
+      var deca = [levo(cvor), desno(cvor)];
+      for (var i = 0; i < 2; ++i) {
+        if (deca[i] === 0) { continue; }
+        if (m._enqueue(red, deca[i]) !== 0) { return prekini(); }
+        korak.deca.push(deca[i]);
+      }
+      korak.poruka = 'stablo.korak.dequeue';
+      return true;
+    }
+    function prekini() {
+      korak.gotov = true;
+      korak.poruka = 'stablo.korak.enqueue.1';
+      return false;
+    }
+    function poruka() {
+      if (korak.poruka !== 'stablo.korak.dequeue') { return T(korak.poruka); }
+      return T('stablo.korak.dequeue', vrednost(korak.tekuci),
+        korak.deca.length ? korak.deca.map(vrednost).join(', ') : T('stablo.korak.nista'));
+    }
+    // The queue and the line so far beside the drawing, and the marks on it.
+    function prikaziKorak() {
+      var vrednosti = [];
+      for (var c = p.u32(red, 'red.pocetak'); c !== 0 && vrednosti.length < PRIKAZ_REDA; c = p.u32(c, 'celija.sledeci')) {
+        vrednosti.push(vrednost(p.u32(c, 'celija.podatak')));
+      }
+      var u = p.u64(red, 'red.broj_elemenata');
+      $('stablo-red').textContent = T('stablo.red', u, vrednosti.join(' ') + (u > vrednosti.length ? ' ...' : ''),
+        korak.duzina > RED_DO ? korak.linija.slice(0, RED_DO) + ' ...' : korak.linija);
+      $('stablo-korak-poruka').textContent = poruka();
+      nacrtaj(mesta, 0);
     }
     $('stablo-korak').addEventListener('click', function () {
+      if (zauzet()) { return; }
+      zaustaviAnimaciju();
       if (korak && korak.gotov) { zaustaviKorak(); }
       jedanKorak();
+      prikaziKorak();
     });
+    // Small trees are walked step by step on a timer; larger walks run to
+    // the end at once, with the same queue operations, in slices of at most
+    // ODSECAK ms so that the page stays live. "Zaustavi" stops either.
     $('stablo-do-kraja').addEventListener('click', function () {
+      if (zauzet()) { return; }
+      zaustaviAnimaciju();
       if (korak && korak.gotov) { zaustaviKorak(); }
-      while (jedanKorak()) { /* until the queue is empty */ }
+      $('stablo-zaustavi').disabled = false;
+      if (!stablo || stablo.koren === null || mesta.size > ANIMACIJA_DO) {
+        (function deo() {
+          var rok = performance.now() + ODSECAK;
+          for (var jos = true; jos && performance.now() < rok;) {
+            for (var i = 0; i < 1000 && jos; ++i) { jos = jedanKorak(); }
+          }
+          if (jos) {
+            $('stablo-korak-poruka').textContent = T('stablo.korak.tece', korak.broj);
+            animacija = setTimeout(deo, 0);
+            return;
+          }
+          animacija = null;
+          zaustaviAnimaciju();
+          prikaziKorak();
+        })();
+        return;
+      }
+      var pauza = Math.max(20, Math.min(300, 4000 / mesta.size));
+      (function dalje() {
+        var jos = jedanKorak();
+        prikaziKorak();
+        animacija = jos ? setTimeout(dalje, pauza) : null;
+        if (!jos) { zaustaviAnimaciju(); }
+      })();
+    });
+    $('stablo-zaustavi').addEventListener('click', function () {
+      zaustaviAnimaciju();
+      prikaziKorak();
+      $('stablo-korak-poruka').textContent = poruka() + ' ' + T('stablo.korak.zaustavljeno');
     });
 
     prikazi(new Map());
+    // For the browser tests: the module's breadth-first line of the tree
+    // shown, and the module itself, whose heap they fill to make calls fail.
+    this.red = function () { return ceoRed; };
+    this.modul = m;
   }
 
-  return { Panel: Panel };
+  return { Panel: Panel, citajNivoe: citajNivoe, citajListu: citajListu };
 })();

@@ -290,64 +290,547 @@ class Page(unittest.TestCase):
             self.assertIn("Kljuc mora biti ceo dekadni broj", self.text("avl-greska"), bad)
             self.assertEqual((self.labels("avl-crtez"), self.text("avl-dnevnik"), self.text("avl-inorder")), before)
 
+    # ---- holds: how long one click keeps the page busy
+    def hold(self, element_id, label, done=None):
+        """Clicks the element from a script and prints the longest task it
+        caused: the handler itself, and any long task seen until the page is
+        idle again and `done` holds (Long Tasks API, tasks over 50 ms)."""
+        self.d.execute_script("""
+            window.najduzi = 0;
+            if (!window.posmatrac) {
+              window.posmatrac = new PerformanceObserver(l => l.getEntries().forEach(
+                e => { window.najduzi = Math.max(window.najduzi, e.duration); }));
+              window.posmatrac.observe({type: 'longtask'});
+            }""")
+        handler = self.d.execute_script(
+            "const t = performance.now(); document.getElementById(arguments[0]).click();"
+            "return performance.now() - t;", element_id)
+        self.wait_idle()
+        if done:
+            self.assertTrue(self.wait_for(done, 60), label)
+        time.sleep(0.2)
+        longest = max(handler, self.d.execute_script("return window.najduzi"))
+        print(f"\n  longest hold, {label}: {longest:.0f} ms", file=sys.stderr)
+        return longest
+
+    def set_value(self, element_id, script_expression):
+        self.d.execute_script(f"document.getElementById('{element_id}').value = {script_expression}")
+
+    def set_text(self, element_id, text):
+        self.d.execute_script("document.getElementById(arguments[0]).value = arguments[1]", element_id, text)
+
+    def wait_idle(self):
+        """Waits until no panel is busy with work it split into tasks."""
+        self.assertTrue(self.wait_for(lambda: self.d.execute_script(
+            "return document.querySelector('[aria-busy=true]') === null"), 60))
+
+    def wait_for(self, condition, seconds=20):
+        end = time.time() + seconds
+        while time.time() < end:
+            if condition():
+                return True
+            time.sleep(0.05)
+        return condition()
+
+    def fill_heap(self, leave=0):
+        """Takes every free byte of the structures' module but one block of
+        `leave` bytes, so that the allocations that do not fit there fail;
+        free_heap gives it all back."""
+        self.d.execute_script("""
+            const m = strana.stablo.modul;
+            const ostavi = arguments[0] > 0 ? m._malloc(arguments[0]) : 0;
+            window.zauzeto = [];
+            for (let n = 1 << 30; n >= 1; n = Math.floor(n / 2)) {
+              for (let a = m._malloc(n); a !== 0; a = m._malloc(n)) { zauzeto.push(a); }
+            }
+            if (ostavi) { m._free(ostavi); }""", leave)
+
+    def free_heap(self):
+        self.d.execute_script("const m = strana.stablo.modul; zauzeto.forEach(a => m._free(a)); zauzeto = [];")
+
     # ---- the search-tree panel
+    def load(self, button):
+        self.click(button)
+        self.wait_idle()
+        return self.text("stablo-rezultat")
+
+    def load_levels(self, line):
+        self.set_text("stablo-ulaz2", line)
+        return self.load("stablo-ucitaj-nivoe")
+
+    def load_list(self, numbers):
+        self.set_text("stablo-ulaz", numbers)
+        return self.load("stablo-ucitaj-listu")
+
+    def marks(self):
+        """Each drawn node's label with its walk mark and mark text."""
+        return self.d.execute_script("""
+            return Array.from(document.querySelectorAll('#stablo-crtez g.cvor')).map(g => [
+              g.querySelector('text.oznaka').textContent,
+              ['tekuci', 'u-redu', 'ispisan'].filter(k => g.classList.contains(k)).join(),
+              (g.querySelector('text.znak') || {}).textContent || '']).sort((a, b) => a[0] - b[0])""")
+
     def test_search_tree_panel_prints_tree_demo_lines_on_the_examples(self):
         out, _ = native("tree_demo", EXAMPLES)
         lines = out.split("\n")
         self.tab("stablo")
-        self.click("stablo-ucitaj-listu")
+        self.load("stablo-ucitaj-listu")
         self.assertEqual(self.text("stablo-sirina"), lines[6])
-        self.assertTrue(self.text("stablo-rezultat").startswith("ulaz.txt: ucitaj_stablo_iz_datoteke vraca 0:"))
-        self.click("stablo-ucitaj-nivoe")
+        self.assertTrue(self.text("stablo-rezultat").startswith(
+            "ulaz.txt: ucitaj_stablo_iz_datoteke vraca 0: procitano je do kraja datoteke; svih 5 brojeva je u stablu."))
+        self.load("stablo-ucitaj-nivoe")
         self.assertEqual(self.text("stablo-sirina"), lines[7])
         self.click("stablo-do-kraja")
-        self.assertIn("Ponovljeni red je isti kao ispis", self.text("stablo-korak-poruka"))
+        self.assertTrue(self.wait_for(lambda: "Ponovljeni red je isti kao ispis" in self.text("stablo-korak-poruka")))
+        self.assertEqual(self.marks(), [[str(v), "ispisan", f"ispis {i + 1}"] for i, v in enumerate(range(1, 6))])
         self.shoot("stablo")
 
-    def test_sorted_million_numbers_load_as_a_summary(self):
+    # A previous tree, then one line: the result, what the message says of
+    # the root, and the tree drawn afterwards (None: the previous one).
+    LEVEL_CASES = [
+        ("", 2, "datoteka je prazna (nema prvog reda); stablo je netaknuto", None),
+        ("\n", 2, "prvi red nema nijedan token; prethodno stablo je oslobodjeno, koren je null", []),
+        ("[]", 2, "prvi red nema nijedan token", []),
+        ("[1, x]", 2, 'token "x" (redni broj 2) nije "null" ni 32-bitni ceo broj; prethodno i delimicno stablo su '
+         'oslobodjeni, koren je null', []),
+        ("[1, 2, 3, null, 4, 7.5, 2147483648]", 2, 'token "7.5" (redni broj 6)', []),
+        ("[1, 2, 2147483648]", 2, 'token "2147483648" (redni broj 3)', []),
+        ("[NULL]", 2, 'token "NULL" (redni broj 1)', []),
+        ("[1, null, null, x]", 0, "stablo je izgradjeno po nivoima; prethodno stablo je oslobodjeno", ["1"]),
+        ("[1,\x00 2]", 2, "prvi red sadrzi NUL bajt; prethodno stablo je oslobodjeno, koren je null", []),
+        ("[1, 2]\n[x", 0, "stablo je izgradjeno po nivoima", ["1", "2"]),
+        ("[null, x]", 0, 'prvi token je "null": stablo je prazno (koren null); prethodno stablo je oslobodjeno', []),
+        ("+7 -7 \v8", 0, "stablo je izgradjeno", ["7", "-7", "8"]),
+    ]
+
+    def test_level_order_results_state_the_root_as_the_header_does(self):
         self.tab("stablo")
-        self.d.execute_script(
-            "document.getElementById('stablo-ulaz').value = Array.from({length: 1000000}, (_, i) => i + 1).join('\\n')")
+        previous = sorted(["5", "3", "8", "1", "4", "9"])
+        for line, code, state, drawn in self.LEVEL_CASES:
+            with self.subTest(line=line):
+                self.load_levels("[5, 3, 8, 1, 4, null, 9]")
+                message = self.load_levels(line)
+                self.assertTrue(message.startswith(f"ulaz2.txt: ucitaj_nesortirano_stablo vraca {code}: {state}"), message)
+                self.assertNotIn("GRESKA", message)
+                self.assertEqual(sorted(self.labels("stablo-crtez")), previous if drawn is None else sorted(drawn))
+                out, status = native_tree_demo("1\n", line)
+                if code == 0:
+                    self.assertEqual((self.text("stablo-sirina"), status), (out.split("\n")[7], 0))
+                else:
+                    self.assertEqual(status, 255)
+
+    LIST_CASES = [
+        ("5 3 8 1 4", 0, "procitano je do kraja datoteke; svih 5 brojeva je u stablu", "5 3 8 1 4 "),
+        ("7 x 9", 0, 'citanje staje kod teksta "x", koji ne pocinje broj; 1 brojeva pre njega je u stablu', "7 "),
+        ("3-4 +x 5", 0, 'citanje staje kod teksta "+x"', "3 -4 "),
+        ("1 2147483648 3", 2, "broj 2147483648 nije u 32-bitnom opsegu; 1 brojeva pre njega je u stablu", "1 "),
+        ("", 0, "procitano je do kraja datoteke; svih 0 brojeva je u stablu", ""),
+    ]
+
+    def test_number_list_results_state_the_tree_as_the_header_does(self):
+        self.tab("stablo")
+        for numbers, code, state, line in self.LIST_CASES:
+            with self.subTest(numbers=numbers):
+                message = self.load_list(numbers)
+                self.assertTrue(message.startswith(f"ulaz.txt: ucitaj_stablo_iz_datoteke vraca {code}: {state}"), message)
+                self.assertEqual(self.text("stablo-sirina"), line)
+                self.assertEqual(sorted(self.labels("stablo-crtez")), sorted(line.split()))
+
+    def test_failed_allocations_name_the_state_of_the_tree(self):
+        self.tab("stablo")
+        self.load_levels("[5, 3, 8]")
+        self.fill_heap()
+        self.type_into("stablo-vrednost", "6")
+        self.click("stablo-dodaj")
+        self.assertTrue(self.text("stablo-rezultat").startswith(
+            "dodaj_u_stablo(6) vraca 1: cvor ne moze da se alocira; stablo je nepromenjeno. Sada: 3 cvorova, visina 1."))
+        self.assertEqual(sorted(self.labels("stablo-crtez")), ["3", "5", "8"])
+        self.assertIn("vraca -1: celija reda ne moze da se alocira", self.text("stablo-duzina"))
+        self.click("stablo-korak")
+        self.assertEqual(self.text("stablo-korak-poruka"),
+                         "enqueue vraca 1: nema memorije; red je nepromenjen i obilazak staje.")
+        self.free_heap()
+        # One block left free, from too small for the file to enough for all.
+        levels = "[" + ", ".join(str(i) for i in range(1, 400)) + "]"
+        numbers = " ".join(str(i) for i in range(1, 400))
+        seen = {}
+        for shift in range(4, 21):
+            self.load_levels("[5, 3, 8]")
+            self.set_text("stablo-ulaz2", levels)
+            self.set_text("stablo-ulaz", numbers)
+            self.fill_heap(1 << shift)
+            self.load("stablo-ucitaj-nivoe")
+            seen.setdefault(self.text("stablo-rezultat").split(". Sada: ")[0], shift)
+            self.assertIn(sorted(self.labels("stablo-crtez"), key=int), (["3", "5", "8"], [], levels[1:-1].split(", ")))
+            self.free_heap()
+            self.fill_heap(1 << shift)
+            self.load("stablo-ucitaj-listu")
+            seen.setdefault(self.text("stablo-rezultat").split(". Sada: ")[0], shift)
+            self.free_heap()
+        print("\n  messages by the free block's size:", seen, file=sys.stderr)
+        for message in (
+                "ulaz2.txt: ucitaj_nesortirano_stablo vraca 2: datoteka ne moze da se otvori ili procita; stablo je netaknuto",
+                "ulaz2.txt: ucitaj_nesortirano_stablo vraca 1: nema memorije za citanje prvog reda; stablo je netaknuto",
+                "ulaz2.txt: ucitaj_nesortirano_stablo vraca 1: nema memorije tokom gradnje; prethodno i delimicno stablo "
+                "su oslobodjeni, koren je null",
+                "ulaz2.txt: ucitaj_nesortirano_stablo vraca 0: stablo je izgradjeno po nivoima; prethodno stablo je "
+                "oslobodjeno",
+                "ulaz.txt: ucitaj_stablo_iz_datoteke vraca 1: cvor ne moze da se alocira; brojevi pre njega su u stablu",
+                "ulaz.txt: ucitaj_stablo_iz_datoteke vraca 0: procitano je do kraja datoteke; svih 399 brojeva je u stablu"):
+            self.assertIn(message, seen)
+        self.assertFalse([m for m in seen if "GRESKA" in m], seen)
+
+    def node_boxes(self):
+        """Each drawn node's label, screen rectangle and opacity."""
+        return self.d.execute_script("""
+            return Object.fromEntries(Array.from(document.querySelectorAll('#stablo-crtez g.cvor')).map(g => {
+              const r = g.querySelector('rect').getBoundingClientRect();
+              return [g.querySelector('text.oznaka').textContent,
+                      {x: r.x, y: r.y, w: r.width, nov: g.classList.contains('nov'), opacity: g.style.opacity}];
+            }))""")
+
+    def drawn_at(self):
+        """Each drawn node's label, place in the drawing and opacity."""
+        return self.d.execute_script("""
+            return Object.fromEntries(Array.from(document.querySelectorAll('#stablo-crtez g.cvor')).map(g => {
+              const t = g.transform.baseVal.consolidate().matrix;
+              return [g.querySelector('text.oznaka').textContent,
+                      {x: t.e, y: t.f, nov: g.classList.contains('nov'), opacity: g.style.opacity}];
+            }))""")
+
+    def test_insertion_keeps_the_drawn_nodes_and_fades_in_only_the_new_one(self):
+        self.tab("stablo")
+        self.load_levels("[5, 3, 8, 1, 4, null, 9]")
+        time.sleep(0.7)
+        before = self.drawn_at()
+        self.type_into("stablo-vrednost", "6")
+        self.click("stablo-dodaj")
+        start = self.drawn_at()
+        self.assertEqual([k for k, v in start.items() if v["nov"]], ["6"])
+        self.assertTrue(all(v["opacity"] == "1" for k, v in start.items() if k != "6"), start)
+        # The old nodes set out from where they were drawn.
+        for label, place in before.items():
+            self.assertAlmostEqual(start[label]["x"], place["x"], delta=8, msg=label)
+            self.assertAlmostEqual(start[label]["y"], place["y"], delta=8, msg=label)
+        time.sleep(0.7)
+        after = self.drawn_at()
+        self.assertEqual(after["6"]["opacity"], "1")
+        self.assertTrue(after["3"]["x"] < after["5"]["x"] < after["6"]["x"] < after["8"]["x"], after)
+        self.assertGreater(after["6"]["y"], after["8"]["y"])
+
+    def test_walk_marks_the_drawing_with_the_queue_beside_it(self):
+        self.tab("stablo")
+        self.load_levels("[1, 2, 3, null, 4, 5]")
+        steps = [
+            ("inicijalizuj_red, pa enqueue korena: koren je u redu.", "red (1): 1\nispisano: ",
+             {"1": ["u-redu", "red 1"]}),
+            ("dequeue: 1 je ispisan; enqueue dece: 2, 3.", "red (2): 2 3\nispisano: 1 ",
+             {"1": ["tekuci", "dequeue"], "2": ["u-redu", "red 1"], "3": ["u-redu", "red 2"]}),
+            ("dequeue: 2 je ispisan; enqueue dece: 4.", "red (2): 3 4\nispisano: 1 2 ",
+             {"1": ["ispisan", "ispis 1"], "2": ["tekuci", "dequeue"], "3": ["u-redu", "red 1"],
+              "4": ["u-redu", "red 2"]}),
+            ("dequeue: 3 je ispisan; enqueue dece: 5.", "red (2): 4 5\nispisano: 1 2 3 ",
+             {"1": ["ispisan", "ispis 1"], "2": ["ispisan", "ispis 2"], "3": ["tekuci", "dequeue"],
+              "4": ["u-redu", "red 1"], "5": ["u-redu", "red 2"]}),
+            ("dequeue: 4 je ispisan; enqueue dece: nema dece.", "red (1): 5\nispisano: 1 2 3 4 ", None),
+            ("dequeue: 5 je ispisan; enqueue dece: nema dece.", "red (0): \nispisano: 1 2 3 4 5 ", None),
+        ]
+        for message, queue, marked in steps:
+            self.click("stablo-korak")
+            self.assertEqual(self.text("stablo-korak-poruka"), message)
+            self.assertEqual(self.text("stablo-red"), queue)
+            if marked:
+                self.assertEqual(self.marks(), [[k, *marked.get(k, ["", ""])] for k in ("1", "2", "3", "4", "5")])
+        self.click("stablo-korak")
+        self.assertIn("dequeue vraca 2: red je prazan, obilazak je gotov. Ponovljeni red je isti",
+                      self.text("stablo-korak-poruka"))
+        # A chain 40 levels deep: the queue stays beside the drawing, in view.
+        self.load_list(" ".join(str(i) for i in range(1, 41)))
+        for _ in range(3):
+            self.click("stablo-korak")
+        for width in (1280, 390):
+            self.d.set_window_size(width, 900)
+            time.sleep(0.2)
+            self.d.find_element(By.ID, "stablo-korak").click()
+            # Scrolled to the drawing, as a learner would: the queue is in view too.
+            frame, queue, height = self.d.execute_script(
+                "const f = document.getElementById('stablo-crtez').parentNode; f.scrollIntoView();"
+                "const r = e => { const b = e.getBoundingClientRect(); return [b.top, b.bottom]; };"
+                "return [r(f), r(document.getElementById('stablo-red')), window.innerHeight];")
+            self.assertGreater(height - frame[0], 100, width)
+            self.assertGreaterEqual(queue[0], 0, width)
+            self.assertLessEqual(queue[1], height, width)
+        self.shoot("stablo-obilazak")
+
+    def test_run_to_the_end_animates_small_trees_and_stops(self):
+        self.tab("stablo")
+        self.load_levels("[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15]")
+        self.click("stablo-do-kraja")
+        time.sleep(0.5)
+        self.click("stablo-zaustavi")
+        stopped = self.text("stablo-red")
+        self.assertIn("Zaustavljeno", self.text("stablo-korak-poruka"))
+        time.sleep(0.6)
+        self.assertEqual(self.text("stablo-red"), stopped)
+        printed = stopped.split("ispisano: ")[1].split()
+        self.assertLess(len(printed), 15)
+        self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), "stablo-do-kraja")
+        self.click("stablo-do-kraja")
+        self.assertTrue(self.wait_for(lambda: "Ponovljeni red je isti" in self.text("stablo-korak-poruka")))
+        self.assertTrue(self.d.find_element(By.ID, "stablo-zaustavi").get_attribute("disabled"))
+
+    def test_largest_lists_hold_the_page_under_a_second_each(self):
+        self.tab("stablo")
+        for name, values in (("sorted", "Array.from({length: 1000000}, (_, i) => i + 1)"),
+                             ("random", "Array.from({length: 1000000}, (_, i) => (Math.imul(i + 1, 2654435761) >>> 1))")):
+            self.set_value("stablo-ulaz", values + ".join('\\n')")
+            self.hold("stablo-ucitaj-listu", f"10^6 {name} numbers, ucitaj_stablo_iz_datoteke")
+            self.assertIn("svih 1000000 brojeva je u stablu", self.text("stablo-rezultat"))
+            self.assertIn("cvorova: 1000000", self.text("stablo-sazetak"))
+            line = self.d.execute_script("return strana.stablo.red()")
+            self.assertEqual(len(line.split()), 1000000)
+            self.type_into("stablo-vrednost", "0")
+            self.hold("stablo-dodaj", f"dodaj_u_stablo into 10^6 {name}")
+            self.hold("stablo-korak", f"first step of the walk, 10^6 {name}")
+            self.hold("stablo-korak", f"second step of the walk, 10^6 {name}")
+            self.hold("stablo-do-kraja", f"Do kraja, 10^6 + 1 {name}",
+                      lambda: "Ponovljeni red je isti" in self.text("stablo-korak-poruka"))
+            print("  ", self.text("stablo-vreme"), file=sys.stderr)
+        self.assertIn("cvorova: 1000001\nvisina: ", self.text("stablo-sazetak"))
+        self.set_value("stablo-ulaz2", "'[' + Array.from({length: 1000000}, (_, i) => i).join(', ') + ']'")
+        self.hold("stablo-ucitaj-nivoe", "10^6 tokens, ucitaj_nesortirano_stablo")
+        self.assertTrue(self.text("stablo-rezultat").startswith("ulaz2.txt: ucitaj_nesortirano_stablo vraca 0:"))
+        self.assertIn("cvorova: 1000000\nvisina: 19", self.text("stablo-sazetak"))
+
+    def test_longer_lists_ask_first(self):
+        self.tab("stablo")
+        self.load_levels("[5, 3, 8]")
+        self.set_value("stablo-ulaz", "Array.from({length: 1000001}, (_, i) => i).join(' ')")
         self.click("stablo-ucitaj-listu")
-        self.assertIn("cvorova: 1000000\nvisina: 999999", self.text("stablo-sazetak"))
-        self.assertIn("6888896 znakova", self.text("stablo-duzina"))
-        line = self.d.execute_script("return document.getElementById('stablo-sirina').dataset.ceo")
-        self.assertTrue(line.startswith("1 2 3 ") and line.endswith(" 999999 1000000 "))
-        print("\n10^6 sorted numbers:", self.text("stablo-vreme"), file=sys.stderr)
+        alert = self.d.switch_to.alert
+        self.assertIn("1000001 brojeva ili tokena, vise od 1000000", alert.text)
+        alert.dismiss()
+        self.assertEqual(self.text("stablo-rezultat"), "Ucitavanje je otkazano; stablo je nepromenjeno.")
+        self.assertEqual(sorted(self.labels("stablo-crtez")), ["3", "5", "8"])
+
+    def test_scrollable_regions_take_the_keyboard(self):
+        self.tab("stablo")
+        self.set_value("stablo-ulaz", "Array.from({length: 100000}, (_, i) => (i * 7919) % 100003).join(' ')")
+        self.load("stablo-ucitaj-listu")
+        self.load_levels("[" + ", ".join(str(i) for i in range(1, 200)) + "]")
+        for _ in range(5):
+            self.click("stablo-korak")
+        for panel in ("stablo", "mapa", "programi"):
+            self.tab(panel)
+            if panel == "mapa":
+                self.type_into("mapa-stepen", "9")
+                self.click("mapa-init")
+            if panel == "programi":
+                self.run_program("avl_demo")
+            unreachable = self.d.execute_script("""
+                const focusable = 'a[href], button, input, textarea, select, [tabindex]';
+                return Array.from(document.querySelectorAll('#panel-' + arguments[0] + ' *')).filter(e => {
+                  const s = getComputedStyle(e);
+                  const scrolls = (/(auto|scroll)/.test(s.overflowX) && e.scrollWidth > e.clientWidth) ||
+                                  (/(auto|scroll)/.test(s.overflowY) && e.scrollHeight > e.clientHeight);
+                  return scrolls && e.offsetParent !== null && e.tabIndex < 0 && !e.querySelector(focusable);
+                }).map(e => e.id || e.className)""", panel)
+            self.assertEqual(unreachable, [], panel)
 
     # ---- the hash-map panel
-    def test_hash_map_demo_grows_to_128_buckets_and_deletes_13(self):
+    def map_call(self, button, key=None, value=None):
+        if key is not None:
+            self.type_into("mapa-kljuc", str(key))
+        if value is not None:
+            self.type_into("mapa-vrednost", str(value))
+        self.click(button)
+        return self.text("mapa-poruka")
+
+    def init_map(self, exponent, seed=1):
+        self.type_into("mapa-stepen", str(exponent))
+        self.type_into("mapa-seme", str(seed))
+        self.click("mapa-init")
+        return self.text("mapa-poruka")
+
+    def test_hash_map_demo_is_the_whole_run_of_hm_demo(self):
+        out, _ = native("hm_demo")
         self.tab("mapa")
-        for _ in range(8):
+        for _ in range(9):
             self.click("mapa-demo")
-        self.assertIn("Rast pre ubacivanja: 8 -> 16 korpi", self.text("mapa-rast"))
+        self.assertIn("Rast pre ubacivanja: 8 -> 16 korpi, jer je 7/8 > 0.75", self.text("mapa-rast"))
         self.assertIn("Provereno", self.text("mapa-rast"))
         self.shoot("mapa-rast")
-        for _ in range(42):
+        for _ in range(43):
             self.click("mapa-demo")
         time.sleep(0.2)
         self.assertIn("broj_korpi 128, broj_elemenata 50,", self.text("mapa-podaci"))
         self.assertIn("Provereno: premestanje daje isto sto i nova tabela modula.", self.text("mapa-rast"))
-        for key in range(50):
-            self.type_into("mapa-kljuc", str(key))
-            self.click("mapa-nadji")
-            self.assertEqual(self.text("mapa-poruka"), f"hm_nadji vraca 0: nadjen: {key} -> {key * key}")
-        self.type_into("mapa-kljuc", "13")
-        self.click("mapa-obrisi")
-        self.assertIn("broj_elemenata 49,", self.text("mapa-podaci"))
-        self.click("mapa-nadji")
-        self.assertTrue(self.text("mapa-poruka").startswith("hm_nadji vraca 2:"))
+        self.assertEqual(self.text("mapa-poruka"), "hm_demo, korak 52 od 55: hm_nadji(13) vraca 0: nadjen: 13 -> 169")
+        self.assertEqual(self.text("mapa-demo-izlaz"), "13 -> 169\n")
         self.shoot("mapa")
+        for _ in range(2):
+            self.click("mapa-demo")
+        self.assertIn("broj_elemenata 49,", self.text("mapa-podaci"))
+        self.assertEqual(self.text("mapa-demo-izlaz"), out)
+        self.click("mapa-demo")
+        self.assertTrue(self.text("mapa-poruka").startswith("hm_demo, korak 55 od 55: hm_unisti:"))
+        self.assertIn("Program bi se zavrsio sa izlaznim statusom 0.", self.text("mapa-poruka"))
+        self.assertTrue(self.text("mapa-podaci").startswith("Mapa nije inicijalizovana (korpe = null"))
 
-    def test_rejected_exponent_shows_its_result(self):
+    def test_every_result_of_the_map_operations_is_named(self):
         self.tab("mapa")
-        for exponent in ("0", "32", "31"):
+        uninitialised = [
+            ("mapa-ubaci", "hm_ubaci(5, 25) vraca 1: mapa nije inicijalizovana (korpe null); nista se ne menja"),
+            ("mapa-nadji", "hm_nadji(5) vraca 2: mapa nije inicijalizovana (korpe null)"),
+            ("mapa-obrisi", "hm_obrisi(5) vraca 1: mapa nije inicijalizovana (korpe null); nista se ne menja"),
+        ]
+        for button, message in uninitialised:
+            self.assertEqual(self.map_call(button, 5, 25), message)
+        self.assertTrue(self.init_map(3).startswith(
+            "hm_inicijalizuj(3) vraca 0: prethodna mapa je unistena (hm_unisti), napravljena je prazna tabela od 8 korpi"))
+        live = [
+            ("mapa-ubaci", 5, 25, "hm_ubaci(5, 25) vraca 0: kljuc je dodat na pocetak svog lanca; broj_elemenata je veci za 1"),
+            ("mapa-ubaci", 5, 26, "hm_ubaci(5, 26) vraca 0: kljuc je vec u mapi: vrednost je zamenjena, broj_elemenata je isti"),
+            ("mapa-nadji", 5, None, "hm_nadji(5) vraca 0: nadjen: 5 -> 26"),
+            ("mapa-nadji", 6, None, "hm_nadji(6) vraca 2: kljuca nema u mapi"),
+            ("mapa-obrisi", 6, None, "hm_obrisi(6) vraca 2: kljuca nema; nista se ne menja"),
+            ("mapa-obrisi", 5, None, "hm_obrisi(5) vraca 0: unos je uklonjen iz lanca; broj_elemenata je manji za 1, "
+                                     "tabela se ne smanjuje"),
+        ]
+        for button, key, value, message in live:
+            self.assertEqual(self.map_call(button, key, value), message)
+        self.map_call("mapa-ubaci", 7, 49)
+        # Refused exponents reach the module, which leaves the map as it is.
+        kept = self.text("mapa-podaci")
+        for exponent in ("0", "32", "4294967295"):
+            self.assertEqual(self.init_map(exponent), f"hm_inicijalizuj({exponent}) vraca 1: stepen nije od 1 do 31; "
+                             "modul ga odbija i nista ne dira, mapa je ostala kakva je bila")
+            self.assertEqual(self.text("mapa-podaci"), kept)
+            self.assertEqual(self.map_call("mapa-nadji", 7), "hm_nadji(7) vraca 0: nadjen: 7 -> 49")
+        # A valid exponent that cannot be met: the old map is gone, and why.
+        for exponent in ("30", "31"):
             self.type_into("mapa-stepen", exponent)
             self.click("mapa-init")
-            self.assertTrue(self.text("mapa-poruka").startswith("hm_inicijalizuj vraca 1:"), exponent)
-        self.type_into("mapa-stepen", "-1")
+            alert = self.d.switch_to.alert
+            self.assertIn("ne staje u 32-bitni size_t", alert.text)
+            alert.accept()
+            self.assertTrue(self.text("mapa-poruka").startswith(
+                f"hm_inicijalizuj({exponent}) vraca 1: prethodna mapa je unistena (hm_unisti), a tabela od 2^{exponent} "
+                "korpi ne staje u 32-bitni size_t, pa je modul i ne trazi: korpe je null"), self.text("mapa-poruka"))
+            self.assertTrue(self.text("mapa-podaci").startswith("Mapa nije inicijalizovana"))
+        self.init_map(3)
+        self.map_call("mapa-ubaci", 7, 49)
+        self.type_into("mapa-stepen", "25")
         self.click("mapa-init")
-        self.assertIn("Stepen mora biti", self.text("mapa-greska"))
+        alert = self.d.switch_to.alert
+        self.assertRegex(alert.text, r"Stepen 25: 33554432 korpi\. Niz i glave zauzimaju oko 640 MiB .* traje oko [0-9.]+ s")
+        alert.dismiss()
+        self.assertEqual(self.text("mapa-poruka"), "hm_inicijalizuj nije pozvan; mapa je ostala kakva je bila.")
+        self.assertEqual(self.map_call("mapa-nadji", 7), "hm_nadji(7) vraca 0: nadjen: 7 -> 49")
+        # Out of memory: for the table, and for one entry.
+        self.fill_heap()
+        self.assertEqual(self.map_call("mapa-ubaci", 8, 64),
+                         "hm_ubaci(8, 64) vraca 1: nema memorije za unos; mapa je bez kljuca, inace nepromenjena")
+        self.free_heap()
+        for key in range(1, 7):
+            self.map_call("mapa-ubaci", key, key)
+        self.fill_heap()
+        self.assertIn("broj_korpi 8, broj_elemenata 7,", self.text("mapa-podaci"))
+        self.assertEqual(self.map_call("mapa-ubaci", 9, 81), "hm_ubaci(9, 81) vraca 1: nema memorije za rast tabele; "
+                         "mapa je tacno kakva je bila, kljuc nije upisan")
+        self.assertIn("broj_korpi 8, broj_elemenata 7,", self.text("mapa-podaci"))
+        self.assertTrue(self.init_map(6).startswith(
+            "hm_inicijalizuj(6) vraca 1: prethodna mapa je unistena (hm_unisti), a za tabelu od 2^6 korpi nema memorije: "
+            "korpe je null, nista nije ostalo zauzeto"))
+        self.free_heap()
+        self.assertTrue(self.text("mapa-podaci").startswith("Mapa nije inicijalizovana"))
+
+    def test_number_fields_are_read_by_one_rule(self):
+        self.tab("mapa")
+        self.init_map(3)
+        kept = self.text("mapa-podaci")
+        cases = [("mapa-stepen", "mapa-init", "-1", "Stepen mora biti ceo dekadni broj od 0 do 4294967295."),
+                 ("mapa-seme", "mapa-init", "abc", "Seme mora biti ceo dekadni broj od 0 do 4294967295."),
+                 ("mapa-seme", "mapa-demo", "abc", "Seme mora biti ceo dekadni broj od 0 do 4294967295."),
+                 ("mapa-kljuc", "mapa-ubaci", "1.5", "Kljuc mora biti ceo dekadni broj od -2147483648 do 2147483647."),
+                 ("mapa-vrednost", "mapa-ubaci", "2147483648",
+                  "Vrednost mora biti ceo dekadni broj od -2147483648 do 2147483647."),
+                 ("mapa-kljuc", "mapa-nadji", "0x10", "Kljuc mora biti ceo dekadni broj od -2147483648 do 2147483647."),
+                 ("mapa-kljuc", "mapa-obrisi", "", "Kljuc mora biti ceo dekadni broj od -2147483648 do 2147483647.")]
+        for field, button, bad, message in cases:
+            with self.subTest(field=field, button=button, bad=bad):
+                self.type_into("mapa-stepen", "3")
+                self.type_into("mapa-seme", "1")
+                self.type_into("mapa-kljuc", "1")
+                self.type_into("mapa-vrednost", "1")
+                self.type_into(field, bad)
+                self.click(button)
+                self.assertEqual(self.text("mapa-greska"), message)
+                self.assertEqual(self.text("mapa-podaci"), kept)
+
+    def test_chains_are_boxes_linked_by_arrows(self):
+        self.tab("mapa")
+        self.init_map(1)
+        for key in range(5):
+            self.map_call("mapa-ubaci", key, key)
+        time.sleep(1.5)  # the last growth's arrivals
+        rows = self.d.execute_script("""
+            return Array.from(document.querySelectorAll('#mapa-tabela .korpa')).map(row =>
+              Array.from(row.children).map(e => {
+                const r = e.getBoundingClientRect();
+                return [e.className.baseVal !== undefined ? e.className.baseVal : e.className, r.left, r.right,
+                        r.top + r.height / 2, e.textContent];
+              }))""")
+        entries = 0
+        for row in rows:
+            kinds = [c[0].split()[0] for c in row]
+            self.assertEqual(kinds[:2], ["indeks", "glava"])
+            self.assertEqual(kinds[2:], ["strelica", "unos"] * ((len(kinds) - 4) // 2) + ["strelica", "kraj-lanca"])
+            entries += kinds.count("unos")
+            for a, b in zip(row, row[1:]):
+                # Side by side, each arrow touching the boxes it links.
+                self.assertLessEqual(a[2], b[1] + 0.5, row)
+                self.assertLessEqual(b[1] - a[2], 8, row)
+                self.assertAlmostEqual(a[3], b[3], delta=4)
+        self.assertEqual(entries, 5)
+        # Only the changed bucket's row is drawn again.
+        for button, key in (("mapa-ubaci", 100), ("mapa-obrisi", 100), ("mapa-nadji", 3)):
+            self.d.execute_script("document.querySelectorAll('#mapa-tabela .korpa').forEach(e => { e.star = true; })")
+            self.map_call(button, key, key)
+            redrawn = self.d.execute_script(
+                "return Array.from(document.querySelectorAll('#mapa-tabela .korpa')).filter(e => !e.star)"
+                ".map(e => e.getAttribute('aria-label'))")
+            if button == "mapa-nadji":
+                self.assertEqual(redrawn, [])
+            else:
+                self.assertEqual(len(redrawn), 1, button)
+                self.assertEqual("100: 100" in redrawn[0], button == "mapa-ubaci", redrawn)
+        self.assertEqual(len(self.d.find_elements(By.CSS_SELECTOR, "#mapa-tabela .korpa")), 8)
+
+    def test_large_table_is_drawn_by_its_first_non_empty_buckets(self):
+        self.tab("mapa")
+        self.type_into("mapa-stepen", "24")
+        self.hold("mapa-init", "hm_inicijalizuj(24)")
+        self.assertTrue(self.text("mapa-poruka").startswith("hm_inicijalizuj(24) vraca 0:"), self.text("mapa-poruka"))
+        self.type_into("mapa-kljuc", "1")
+        self.type_into("mapa-vrednost", "1")
+        self.hold("mapa-ubaci", "hm_ubaci into 2^24 buckets")
+        self.d.execute_script("""
+            for (let k = 2; k <= 300; ++k) {
+              document.getElementById('mapa-kljuc').value = k;
+              document.getElementById('mapa-ubaci').click();
+            }""")
+        self.type_into("mapa-kljuc", "7")
+        self.hold("mapa-nadji", "hm_nadji in 2^24 buckets")
+        self.hold("mapa-obrisi", "hm_obrisi in 2^24 buckets")
+        self.assertIn("broj_korpi 16777216, broj_elemenata 299,", self.text("mapa-podaci"))
+        note = self.text("mapa-tabela").split(".")[0]
+        nonempty, shown, rest = (int(n) for n in re.match(
+            r"16777216 korpi, (\d+) nepraznih: prikazane su prve (\d+), jos (\d+) nepraznih", note).groups())
+        self.assertEqual((shown, rest), (256, nonempty - 256))
+        self.assertEqual(len(self.d.find_elements(By.CSS_SELECTOR, "#mapa-tabela .korpa")), 256)
+        self.hold("mapa-init", "hm_unisti and hm_inicijalizuj(24)")
+        self.hold("mapa-unisti", "hm_unisti of 2^24 buckets")
 
     # ---- the program tab
     def run_program(self, name):
@@ -646,6 +1129,27 @@ class Page(unittest.TestCase):
                 for program in ("avl_demo", "tree_demo", "hm_demo"):
                     self.run_program(program)
                     self.axe("the program tab after " + program)
+
+    def test_a_program_that_fails_to_start_is_shown_as_an_error(self):
+        self.run_program("avl_demo")
+        self.d.execute_script("window.program_hm_demo = () => Promise.reject(new Error('nema memorije za modul'))")
+        self.click("program-hm_demo")
+        self.assertTrue(self.wait_for(lambda: self.text("program-status") != ""))
+        self.assertEqual((self.text("program-ime"), self.text("program-status"), self.text("program-izlaz")),
+                         ("hm_demo", "nije pokrenut", ""))
+        self.assertEqual(self.text("program-greska"), "hm_demo nije pokrenut: nema memorije za modul")
+        self.assertEqual(self.run_program("avl_demo"), native("avl_demo"))
+        self.assertEqual(self.text("program-greska"), "")
+
+    # ---- the records' layout
+    def test_layout_table_mismatch_fails_at_start(self):
+        errors = self.d.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            Memorija.pokreni(StruktureModul).then(i => done([{'cvor.vrednost': 8}, {'cvor.roditelj': 4}, undefined].map(p => {
+              try { new Memorija.Pogled(i, p); return 'ok'; } catch (e) { return e.message; }
+            })));""")
+        self.assertEqual(errors, ["most_polja: cvor.vrednost ima 4 bajtova, citac ocekuje 8",
+                                  "most_polja: nema polja cvor.roditelj", "ok"])
 
     def test_zz_console_has_no_errors(self):
         self.assertEqual(type(self).console, [])
