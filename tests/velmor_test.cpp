@@ -300,25 +300,21 @@ template <typename Call> std::vector<const void *> nodes_allocated_by(size_t mos
         const auto found = at.find(node);
         return found == at.end() ? SIZE_MAX : found->second;
     };
-    std::vector<std::pair<const CvorStabla *, const CvorStabla *>> todo{{a, b}};
-    while (!todo.empty()) {
-        const auto [x, y] = todo.back();
-        todo.pop_back();
-        if (x == nullptr || y == nullptr) {
-            if (x != y) {
-                return ::testing::AssertionFailure() << "the shapes differ";
-            }
-            continue;
-        }
+    std::string difference = "the shapes differ";
+    const bool same = same_tree(a, b, [&](const CvorStabla *x, const CvorStabla *y) {
         if (x->vrednost != y->vrednost) {
-            return ::testing::AssertionFailure() << "value " << x->vrednost << " where " << y->vrednost << " belongs";
+            difference = "value " + std::to_string(x->vrednost) + " where " + std::to_string(y->vrednost) + " belongs";
+            return false;
         }
         if (position(a_at, x) != position(b_at, y)) {
-            return ::testing::AssertionFailure() << "value " << x->vrednost << " is held by the node allocated "
-                                                 << position(a_at, x) << "th, not " << position(b_at, y) << "th";
+            difference = "value " + std::to_string(x->vrednost) + " is held by the node allocated " +
+                         std::to_string(position(a_at, x)) + "th, not " + std::to_string(position(b_at, y)) + "th";
+            return false;
         }
-        todo.emplace_back(x->levo, y->levo);
-        todo.emplace_back(x->desno, y->desno);
+        return true;
+    });
+    if (!same) {
+        return ::testing::AssertionFailure() << difference;
     }
     return ::testing::AssertionSuccess();
 }

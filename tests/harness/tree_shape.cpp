@@ -31,7 +31,8 @@ std::string tree_shape(const CvorStabla *root)
     return out;
 }
 
-bool same_tree(const CvorStabla *a, const CvorStabla *b)
+bool same_tree(const CvorStabla *a, const CvorStabla *b,
+               const std::function<bool(const CvorStabla *, const CvorStabla *)> &same_node)
 {
     std::vector<std::pair<const CvorStabla *, const CvorStabla *>> todo{{a, b}};
     while (!todo.empty()) {
@@ -43,11 +44,16 @@ bool same_tree(const CvorStabla *a, const CvorStabla *b)
             }
             continue;
         }
-        if (x->vrednost != y->vrednost) {
+        if (!same_node(x, y)) {
             return false;
         }
         todo.emplace_back(x->levo, y->levo);
         todo.emplace_back(x->desno, y->desno);
     }
     return true;
+}
+
+bool same_tree(const CvorStabla *a, const CvorStabla *b)
+{
+    return same_tree(a, b, [](const CvorStabla *x, const CvorStabla *y) { return x->vrednost == y->vrednost; });
 }

@@ -3,11 +3,17 @@
 
 #include "velmor.h"
 
+#include <functional>
 #include <string>
 
 // "(value left right)", "." for an empty subtree.
 std::string tree_shape(const CvorStabla *root);
 
-// True when both trees have the same shape and the same value in every node.
-// Walks without recursion, so chains of any depth compare.
+// True when both trees have the same shape and same_node holds for every pair
+// of nodes in the same place. Walks without recursion, so chains of any depth
+// compare.
+bool same_tree(const CvorStabla *a, const CvorStabla *b,
+               const std::function<bool(const CvorStabla *, const CvorStabla *)> &same_node);
+
+// The same shape and the same value in every node.
 bool same_tree(const CvorStabla *a, const CvorStabla *b);
