@@ -332,7 +332,7 @@ var AvlPanel = (function () {
       $('avl-izlaz-napomena').textContent = i < koraci.length - 1 ? T('avl.izlaz.konacno', i + 1, koraci.length) : '';
       $('avl-prethodni').setAttribute('aria-disabled', String(i === 0));
       $('avl-sledeci').setAttribute('aria-disabled', String(i === koraci.length - 1));
-      if (window.AvlIzvor) { AvlIzvor.istakni(k.funkcija); }
+      AvlIzvor.istakni(k.funkcija);
       if (i === koraci.length - 1 && !tok.ocenjeno) {
         tok.ocenjeno = true;
         zavrseno(tok);

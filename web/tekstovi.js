@@ -88,6 +88,7 @@ var Tekstovi = (function () {
       'avl.oznaka.vanReda': 'van reda',
       'avl.strana.levo': 'levo',
       'avl.strana.desno': 'desno',
+      'avl.izvor.naslov': 'Kod modula, avl_demo/avl.cpp; istaknuta je funkcija koraka: {0}',
 
       // Search tree panel
 
@@ -177,6 +178,7 @@ var Tekstovi = (function () {
       'avl.oznaka.vanReda': 'out of order',
       'avl.strana.levo': 'left',
       'avl.strana.desno': 'right',
+      'avl.izvor.naslov': 'The module\'s code, avl_demo/avl.cpp; the step\'s function is highlighted: {0}',
 
       // Search tree panel
 

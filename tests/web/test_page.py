@@ -27,7 +27,8 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
 PAGE, NATIVE, SHOTS = (pathlib.Path(a).resolve() for a in sys.argv[1:4])
-EXAMPLES = pathlib.Path(__file__).resolve().parents[2] / "examples"
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+EXAMPLES = ROOT / "examples"
 
 
 def native(program, folder=None):
@@ -326,6 +327,9 @@ class Page(unittest.TestCase):
                     if self.step() == "rebalansiraj":
                         marked = {c for _, c, _ in self.marks()}
                         self.assertEqual(marked, {"neuravnotezen", "pivot"})
+                    highlighted, code = self.highlighted()
+                    self.assertEqual(highlighted, self.step())
+                    self.assertRegex(code, rf"(?m)^[A-Za-z_][^;(\n]*\b{self.step()}\(")
                 self.assertEqual(seen, steps)
                 self.assertEqual(self.text("avl-izlaz-napomena"), "")
                 self.assertEqual(self.text("avl-rebalans"), "Rebalansiranja (odozdo nagore): " + named)
@@ -333,6 +337,28 @@ class Page(unittest.TestCase):
                 self.assertEqual(self.text("avl-provera"), "OK")
                 self.click("avl-prethodni")
                 self.assertEqual((self.step(), self.drawing(inorder=self.model_inorder())), steps[-2])
+
+    def highlighted(self):
+        """The function named above the module's source, and its marked text."""
+        return self.d.execute_script(
+            "const k = document.getElementById('avl-izvor-kod');"
+            "return [k.dataset.funkcija, (k.querySelector('mark') || {}).textContent || '']")
+
+    def test_source_beside_the_steps_is_the_module_itself(self):
+        source = (ROOT / "avl_demo" / "avl.cpp").read_text()
+        self.assertEqual(self.d.execute_script("return AVL_IZVOR"), source)
+        named = {function for *_, steps in TEXTBOOK for function, _ in steps} | {"avl_nadji", "avl_oslobodi"}
+        for function in sorted(named):
+            found = self.d.execute_script(
+                "const g = AvlIzvor.granice(AVL_IZVOR, arguments[0]); return g && AVL_IZVOR.slice(g.od, g.do)", function)
+            self.assertIsNotNone(found, function)
+            self.assertRegex(found, rf"(?m)^[A-Za-z_][^;(\n]*\b{function}\([^;]*$", function)
+            self.assertTrue(found.rstrip().endswith("}"), function)
+        self.speed(0)
+        self.build([10])
+        for operation, function in (("nadji", "avl_nadji"), ("oslobodi", "avl_oslobodi")):
+            self.avl(operation, 10)
+            self.assertEqual(self.highlighted()[0], function)
 
     def model_inorder(self):
         """The drawn labels in key order: the in-order of a step's tree, whose
@@ -627,6 +653,7 @@ class Page(unittest.TestCase):
 
 if __name__ == "__main__":
     result = unittest.main(argv=sys.argv[:1], exit=False, verbosity=2).result
-    print(f"{result.testsRun - len(result.failures) - len(result.errors)} passed, "
-          f"{len(result.failures) + len(result.errors)} failed")
+    # A failed subtest is reported under its test: count each test once.
+    failed = {getattr(test, "test_case", test).id() for test, _ in result.failures + result.errors}
+    print(f"{result.testsRun - len(failed)} passed, {len(failed)} failed")
     sys.exit(0 if result.wasSuccessful() else 1)
