@@ -2,9 +2,8 @@
 // frame, with nodes gliding from where they were in the previous drawing to
 // where they are now.
 //
-// Layout: a subtree is placed as a whole beside its sibling, as close as the
-// nodes of each shared level allow, and every node lies between its left and
-// right subtrees, so that left to right is in-order. Then the drawing is
+// Layout: left to right in in-order, and only nodes of one level need room
+// from each other, so a node takes half a box of width. Then the drawing is
 // scaled to the frame's width, down to labels of 9 px; below that the labels
 // show the key alone, and a tree still too wide scrolls with the node of
 // interest in view. Everything is drawn in pixels of the frame, so that the
@@ -33,57 +32,32 @@ var Crtez = (function () {
 
   function kratko(c) { return c.kratko !== undefined ? c.kratko : String(c.oznaka).split('(')[0]; }
 
-  // Positions in units of scale 1 by depth, for labels chosen by `natpis`.
-  // `cvor` is {id, oznaka, levo, desno}.
+  // Positions in units of scale 1, for labels chosen by `natpis`. `cvor` is
+  // {id, oznaka, levo, desno}. Each node takes half a box of width in
+  // in-order: two nodes of one level always have another node between them
+  // in in-order (their nearest common ancestor), so they stand a whole box
+  // and a gap apart, while a node and its in-order neighbour, which lie on
+  // different levels, may share columns.
   function raspored(koren, natpis) {
+    var cvorovi = [];
     var kutija = 30;
-    (function meri(c) {
+    var dubina = 0;
+    (function obidji(c, d) {
       if (!c) { return; }
-      kutija = Math.max(kutija, natpis(c).length * SLOVO + 12);
-      meri(c.levo);
-      meri(c.desno);
-    })(koren);
-    var s = kutija + RAZMAK;
-    var pola = s / 2;
-    var pomaci = new Map();
-    // Returns the subtree's extent relative to its root: per depth the
-    // leftmost and rightmost x, and over all depths.
-    function postavi(c) {
-      var L = c.levo ? postavi(c.levo) : null;
-      var R = c.desno ? postavi(c.desno) : null;
-      var a = L ? Math.max(pola, L.max + pola) : 0;
-      var b = R ? Math.max(pola, pola - R.min) : 0;
-      if (L && R) {
-        var treba = 0;
-        for (var d = 0; d < L.lo.length && d < R.lo.length; ++d) { treba = Math.max(treba, s + L.hi[d] - R.lo[d]); }
-        if (a + b < treba) { var dodatak = (treba - a - b) / 2; a += dodatak; b += dodatak; }
-      }
-      pomaci.set(c, { l: -a, r: b });
-      var lo = [0];
-      var hi = [0];
-      var n = Math.max(L ? L.lo.length : 0, R ? R.lo.length : 0);
-      for (var i = 0; i < n; ++i) {
-        var l = Infinity;
-        var h = -Infinity;
-        if (L && i < L.lo.length) { l = L.lo[i] - a; h = L.hi[i] - a; }
-        if (R && i < R.lo.length) { l = Math.min(l, R.lo[i] + b); h = Math.max(h, R.hi[i] + b); }
-        lo.push(l);
-        hi.push(h);
-      }
-      return { lo: lo, hi: hi, min: Math.min.apply(null, lo), max: Math.max.apply(null, hi) };
-    }
+      obidji(c.levo, d + 1);
+      cvorovi.push({ c: c, d: d });
+      kutija = Math.max(kutija, natpis(c).length * SLOVO + 10);
+      dubina = Math.max(dubina, d);
+      obidji(c.desno, d + 1);
+    })(koren, 0);
+    var pola = (kutija + RAZMAK) / 2;
     var mesta = new Map();
+    cvorovi.forEach(function (u, i) {
+      mesta.set(u.c.id, { x: IVICA + kutija / 2 + i * pola, y: VRH + VISINA / 2 + u.d * NIVO, c: u.c });
+    });
     if (!koren) { return { mesta: mesta, sirina: 60, visina: 40, kutija: kutija, natpis: natpis }; }
-    var obim = postavi(koren);
-    var dubina = obim.lo.length - 1;
-    (function smesti(c, x, d) {
-      mesta.set(c.id, { x: x - obim.min + IVICA + kutija / 2, y: VRH + VISINA / 2 + d * NIVO, c: c });
-      var p = pomaci.get(c);
-      if (c.levo) { smesti(c.levo, x + p.l, d + 1); }
-      if (c.desno) { smesti(c.desno, x + p.r, d + 1); }
-    })(koren, 0, 0);
-    return { mesta: mesta, sirina: obim.max - obim.min + kutija + 2 * IVICA, visina: VRH + VISINA + IVICA + dubina * NIVO,
-      kutija: kutija, natpis: natpis };
+    return { mesta: mesta, sirina: (cvorovi.length - 1) * pola + kutija + 2 * IVICA,
+      visina: VRH + VISINA + IVICA + dubina * NIVO, kutija: kutija, natpis: natpis };
   }
 
   // The layout and scale for a frame `dostupno` pixels wide: full labels
@@ -218,7 +192,7 @@ var Crtez = (function () {
         var cilj = gde.get(String(opcije.kljucPutuje.id));
         var od = opcije.kljucPutuje.od;
         putnik.setAttribute('x', od.x + (cilj.x - od.x) * glatko);
-        putnik.setAttribute('y', od.y - VISINA * k * 0.8 + (cilj.y - od.y) * glatko);
+        putnik.setAttribute('y', od.y + (cilj.y - od.y) * glatko - VISINA * k * 0.8 * (1 - glatko) + 4.2 * k);
         putnik.style.opacity = String(1 - glatko * 0.8);
       }
       if (t < 1) {

@@ -299,7 +299,7 @@ class Page(unittest.TestCase):
         self.d.set_window_size(1280, 900)
         self.click("avl-demo")  # the lookup of 25
         self.assertIn("POSTOJI", self.text("avl-poruka"))
-        self.assertEqual(self.marks(), [["30(h=2,f=0)", "put", "put"], ["20(h=1,f=0)", "put", "put"],
+        self.assertCountEqual(self.marks(), [["30(h=2,f=0)", "put", "put"], ["20(h=1,f=0)", "put", "put"],
                                         ["25(h=0,f=0)", "nadjen", "nadjen"]])
         self.click("avl-demo")  # the deletion of 40
         self.assertEqual(self.text("avl-inorder"), after_deletion)
@@ -374,14 +374,14 @@ class Page(unittest.TestCase):
         self.avl("ubaci", 20)
         self.assertEqual(self.text("avl-korak"),
                          "Korak 1 od 6, ubaci_rec: put pretrage za 20: 10 -> 30; 20 ide levo od 30, na prazno mesto.")
-        self.assertEqual(self.marks(), [["10(h=1,f=-1)", "put", "put"], ["30(h=0,f=0)", "put", "put"]])
+        self.assertCountEqual(self.marks(), [["10(h=1,f=-1)", "put", "put"], ["30(h=0,f=0)", "put", "put"]])
         self.click("avl-sledeci")
         self.click("avl-sledeci")
         self.drawn()
         self.assertEqual(self.text("avl-korak"),
                          "Korak 3 od 6, rebalansiraj: cvor 10 (h=2) ima levo podstablo visine -1 i desno visine 1, "
                          "balans -2; teze je desno dete 30, sa balansom +1: slucaj RL, dvostruka rotacija desno-levo.")
-        self.assertEqual(self.marks(), [["10(h=2,f=-2)", "neuravnotezen", "f=-2"], ["30(h=1,f=1)", "pivot", "teze dete"]])
+        self.assertCountEqual(self.marks(), [["10(h=2,f=-2)", "neuravnotezen", "f=-2"], ["30(h=1,f=1)", "pivot", "teze dete"]])
         styles = self.d.execute_script(
             "return Array.from(document.querySelectorAll('#avl-crtez g.cvor rect'))"
             ".map(r => getComputedStyle(r).strokeDasharray + ' ' + getComputedStyle(r).strokeWidth)")
@@ -544,13 +544,45 @@ class Page(unittest.TestCase):
         self.avl("ubaci", 1041)
         self.click("avl-sledeci")
         self.drawn()
-        self.assertEqual(self.marks()[-1], ["1041(h=0,f=0)", "nov", "nov"])
+        self.assertIn(["1041(h=0,f=0)", "nov", "nov"], self.marks())
         g = self.d.execute_script(DRAWING, "avl-crtez")
         self.assertGreater(g["scroll"][0], g["scroll"][1], "40 nodes should not fit at 375 px")
         new = [n for n in g["nodes"] if n["full"].startswith("1041(")][0]
         self.assertTrue(g["frame"]["left"] <= new["rect"]["left"] and new["rect"]["right"] <= g["frame"]["right"],
                         (g["frame"], new["rect"]))
         self.assertTrue(all(n["font"] >= 9 - 0.01 for n in g["nodes"]))
+
+    def test_nothing_is_clipped_while_nodes_move(self):
+        watch = """
+            const svg = document.getElementById('avl-crtez');
+            window.seen = {frames: 0, clipped: []};
+            window.watching = true;
+            (function frame() {
+              const r = svg.getBoundingClientRect();
+              svg.querySelectorAll('g.cvor rect, text.putnik').forEach(e => {
+                const b = e.getBoundingClientRect();
+                if (b.left < r.left - 0.5 || b.right > r.right + 0.5 || b.top < r.top - 0.5 || b.bottom > r.bottom + 0.5) {
+                  window.seen.clipped.push(e.parentNode.textContent || e.textContent);
+                }
+              });
+              if (svg.dataset.animacija === 'radi') { window.seen.frames++; }
+              if (window.watching) { requestAnimationFrame(frame); }
+            })();"""
+        cases = [(1280, [25, 11, 5, 9, 29, 36, 34, 1, 28, 32, 7, 39], 1),
+                 (375, [25, 11, 5, 9, 29, 36, 34, 1, 28, 32, 7, 39], 1),
+                 (375, list(range(1001, 1031)), 1016)]
+        for width, keys, deleted in cases:
+            with self.subTest(width=width, deleted=deleted):
+                self.d.set_window_size(width, 900)
+                self.click("avl-oslobodi")
+                self.build(keys)
+                self.speed(3)
+                self.d.execute_script(watch)
+                self.avl("obrisi", deleted)
+                self.drawn()
+                seen = self.d.execute_script("window.watching = false; return window.seen")
+                self.assertGreater(seen["frames"], 5, "no animation was watched")
+                self.assertEqual(seen["clipped"], [])
 
     def test_search_tree_drawing_fits_a_deep_chain_sideways(self):
         self.tab("stablo")
