@@ -321,7 +321,7 @@ class Page(unittest.TestCase):
                     tree = self.drawing(inorder=None if i == len(steps) - 1 else self.model_inorder())
                     seen.append((self.step(), tree))
                     self.assertTrue(self.text("avl-korak").startswith(f"Korak {i + 1} od {len(steps)}, {self.step()}: "),
-                                    self.text("avl-korak"))
+                                    f"steps so far {seen}, expected {steps}; the page says: {self.text('avl-korak')}")
                     if i < len(steps) - 1:
                         self.assertIn("konacno stanje modula", self.text("avl-izlaz-napomena"))
                     if self.step() == "rebalansiraj":
