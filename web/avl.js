@@ -1,73 +1,160 @@
-// The AVL panel. The drawing, the verdict and both printouts come from the
-// module's own records and output. The page names the rebalancings by
-// tracing each operation on its own model of the same algorithm, and checks
-// after every operation that the model's tree is the module's, node for node.
+// The AVL panel. The verdict, both printouts and the last drawing of every
+// operation come from the module's own records and output. The steps before
+// it come from the page's model of the same algorithm, which records a trace
+// of each operation: the search path, the node added or removed, each
+// unbalanced node and the tree after every single rotation. The model's last
+// tree is checked against the module's, node for node and by position.
 'use strict';
 
 var AvlPanel = (function () {
+  var T = function () { return Tekstovi.t.apply(null, arguments); };
   var DEMO = [['ubaci', 10], ['ubaci', 20], ['ubaci', 30], ['ubaci', 40], ['ubaci', 50], ['ubaci', 25],
     ['nadji', 25], ['obrisi', 40]];
-  var NAZIVI = { D: 'jednostruka rotacija udesno', L: 'jednostruka rotacija ulevo',
-    LD: 'dvostruka rotacija levo-desno', DL: 'dvostruka rotacija desno-levo' };
+  // Milliseconds of the glide and of the pause after it, by speed.
+  var BRZINE = [[0, 0], [1100, 1700], [650, 1000], [300, 450]];
 
-  // ---- The model: insertion, deletion and rebalancing as the unit does
-  // them, recording each rebalancing bottom-up as {vrsta, kljuc}.
+  function znak(b) { return b > 0 ? '+' + b : String(b); }
+
+  // ---- The model. A node is {id, k, h, l, r}; a place in the tree is
+  // {o, s}, the object and field that hold a subtree, so that a rotation
+  // relinks at once and every step can be taken from the whole tree.
   function h(n) { return n ? n.h : -1; }
+  function balans(n) { return h(n.l) - h(n.r); }
   function azuriraj(n) { n.h = Math.max(h(n.l), h(n.r)) + 1; }
-  function udesno(y) { var x = y.l; y.l = x.r; x.r = y; azuriraj(y); azuriraj(x); return x; }
-  function ulevo(x) { var y = x.r; x.r = y.l; y.l = x; azuriraj(x); azuriraj(y); return y; }
-  function rebalansiraj(n, zapis) {
-    var b = h(n.l) - h(n.r);
-    if (b > 1) {
-      if (h(n.l.l) < h(n.l.r)) {
-        zapis.push({ vrsta: 'LD', kljuc: n.k });
-        n.l = ulevo(n.l);
-      } else {
-        zapis.push({ vrsta: 'D', kljuc: n.k });
-      }
-      return udesno(n);
-    }
-    if (b < -1) {
-      if (h(n.r.l) > h(n.r.r)) {
-        zapis.push({ vrsta: 'DL', kljuc: n.k });
-        n.r = udesno(n.r);
-      } else {
-        zapis.push({ vrsta: 'L', kljuc: n.k });
-      }
-      return ulevo(n);
-    }
-    return n;
+  function udesno(mesto) {
+    var y = mesto.o[mesto.s];
+    var x = y.l;
+    y.l = x.r; x.r = y; azuriraj(y); azuriraj(x);
+    mesto.o[mesto.s] = x;
   }
-  function ubaci(n, k, zapis) {
-    if (!n) { return { k: k, h: 0, l: null, r: null }; }
-    if (k > n.k) { n.r = ubaci(n.r, k, zapis); } else { n.l = ubaci(n.l, k, zapis); }
-    azuriraj(n);
-    return rebalansiraj(n, zapis);
+  function ulevo(mesto) {
+    var x = mesto.o[mesto.s];
+    var y = x.r;
+    x.r = y.l; y.l = x; azuriraj(x); azuriraj(y);
+    mesto.o[mesto.s] = y;
   }
-  function izvadiMin(n, min) {
-    if (!n.l) { min.k = n.k; return n.r; }
-    n.l = izvadiMin(n.l, min);
-    azuriraj(n);
-    return rebalansiraj(n, min.zapis);
-  }
-  function obrisi(n, k, zapis, nadjen) {
+
+  // The tree as the drawing takes it, with the model's heights and balances.
+  function snimak(n) {
     if (!n) { return null; }
-    if (k < n.k) {
-      n.l = obrisi(n.l, k, zapis, nadjen);
-    } else if (k > n.k) {
-      n.r = obrisi(n.r, k, zapis, nadjen);
-    } else {
-      nadjen.da = true;
-      if (!n.l) { return n.r; }
-      if (!n.r) { return n.l; }
-      var min = { zapis: zapis };
-      n.r = izvadiMin(n.r, min);
-      n.k = min.k;
-    }
-    azuriraj(n);
-    return rebalansiraj(n, zapis);
+    return { id: n.id, kljuc: n.k, oznaka: n.k + '(h=' + n.h + ',f=' + balans(n) + ')', kratko: String(n.k),
+      levo: snimak(n.l), desno: snimak(n.r) };
   }
-  function kopija(n) { return n ? { k: n.k, h: n.h, l: kopija(n.l), r: kopija(n.r) } : null; }
+  function kljucevi(put) { return put.map(function (n) { return n.k; }).join(' -> '); }
+
+  // tr: {drvo: {koren, sledeci}, koraci, zapis}.
+  function korak(tr, funkcija, tekst, oznake, dodatno) {
+    var k = { funkcija: funkcija, tekst: tekst, stablo: snimak(tr.drvo.koren), oznake: new Map() };
+    (oznake || []).forEach(function (o) { if (o[0]) { k.oznake.set(o[0].id, { klasa: o[1], tekst: o[2] }); } });
+    for (var d in dodatno || {}) { k[d] = dodatno[d]; }
+    tr.koraci.push(k);
+  }
+  function putOznake(put) {
+    return put.map(function (n) { return [n, 'put', T('avl.oznaka.put')]; });
+  }
+
+  function rebalansiraj(tr, mesto) {
+    var n = mesto.o[mesto.s];
+    var b = balans(n);
+    if (b >= -1 && b <= 1) { return; }
+    var levo = b > 1;
+    var dete = levo ? n.l : n.r;
+    var bd = balans(dete);
+    var dvostruka = levo ? bd < 0 : bd > 0;
+    var vrsta = levo ? (dvostruka ? 'LD' : 'D') : (dvostruka ? 'DL' : 'L');
+    var slucaj = levo ? (dvostruka ? 'LR' : 'LL') : (dvostruka ? 'RL' : 'RR');
+    tr.zapis.push({ vrsta: vrsta, kljuc: n.k });
+    korak(tr, 'rebalansiraj', T('avl.korak.rebalans', n.k, n.h, h(n.l), h(n.r), znak(b),
+      T(levo ? 'avl.strana.levo' : 'avl.strana.desno'), dete.k, znak(bd), slucaj, T('avl.rebalans.' + vrsta)),
+    [[n, 'neuravnotezen', T('avl.oznaka.neuravnotezen', znak(b))], [dete, 'pivot', T('avl.oznaka.teze')]],
+    { fokus: n.id });
+    if (dvostruka) {
+      var unutra = levo ? dete.r : dete.l;
+      if (levo) { ulevo({ o: n, s: 'l' }); } else { udesno({ o: n, s: 'r' }); }
+      korak(tr, levo ? 'rotiraj_levo' : 'rotiraj_desno',
+        T(levo ? 'avl.korak.rotacija.levo' : 'avl.korak.rotacija.desno', unutra.k, dete.k, dete.h, unutra.h) + ' ' +
+        T('avl.korak.prviDeo'),
+        [[n, 'neuravnotezen', T('avl.oznaka.neuravnotezen', znak(b))], [unutra, 'pivot', T('avl.oznaka.pivot')]],
+        { fokus: unutra.id });
+    }
+    var pivot = levo ? n.l : n.r;
+    if (levo) { udesno(mesto); } else { ulevo(mesto); }
+    korak(tr, levo ? 'rotiraj_desno' : 'rotiraj_levo',
+      T(levo ? 'avl.korak.rotacija.desno' : 'avl.korak.rotacija.levo', pivot.k, n.k, n.h, pivot.h),
+      [[pivot, 'pivot', T('avl.oznaka.pivot')]], { fokus: pivot.id });
+  }
+
+  function ubaciRec(tr, mesto, k, put) {
+    var n = mesto.o[mesto.s];
+    if (!n) {
+      var roditelj = put[put.length - 1];
+      korak(tr, 'ubaci_rec', roditelj ? T('avl.korak.put', k, kljucevi(put),
+        T(k > roditelj.k ? 'avl.strana.desno' : 'avl.strana.levo'), roditelj.k) : T('avl.korak.prazno', k), putOznake(put));
+      n = { id: 'm' + tr.drvo.sledeci++, k: k, h: 0, l: null, r: null };
+      mesto.o[mesto.s] = n;
+      korak(tr, 'ubaci_rec', T('avl.korak.nov', k), putOznake(put).concat([[n, 'nov', T('avl.oznaka.nov')]]),
+        { fokus: n.id });
+      return;
+    }
+    put.push(n);
+    ubaciRec(tr, { o: n, s: k > n.k ? 'r' : 'l' }, k, put);
+    azuriraj(n);
+    rebalansiraj(tr, mesto);
+  }
+
+  // Detaches the smallest node of the subtree at mesto and returns it.
+  function izvadiMin(tr, mesto, cilj, put) {
+    var n = mesto.o[mesto.s];
+    put.push(n);
+    if (!n.l) {
+      mesto.o[mesto.s] = n.r;
+      korak(tr, 'izvadi_min', T('avl.korak.izvadi', cilj.k, n.k, kljucevi(put),
+        n.r ? T('avl.korak.izvadi.dete', n.r.k) : T('avl.korak.izvadi.prazno')),
+      [[cilj, 'cilj', T('avl.oznaka.cilj')], [n.r, 'zamena', T('avl.oznaka.zamena')]], { fokus: cilj.id });
+      return n;
+    }
+    var min = izvadiMin(tr, { o: n, s: 'l' }, cilj, put);
+    azuriraj(n);
+    rebalansiraj(tr, mesto);
+    return min;
+  }
+
+  function izbaciCvor(tr, mesto) {
+    var n = mesto.o[mesto.s];
+    if (!n.l || !n.r) {
+      var dete = n.l || n.r;
+      mesto.o[mesto.s] = dete;
+      korak(tr, 'izbaci_cvor', dete ? T('avl.korak.izbaci.jedno', n.k, T(n.l ? 'avl.strana.levo' : 'avl.strana.desno'), dete.k) :
+        T('avl.korak.izbaci.list', n.k), [[dete, 'zamena', T('avl.oznaka.zamena')]]);
+      return;
+    }
+    var min = izvadiMin(tr, { o: n, s: 'r' }, n, []);
+    var stari = n.k;
+    n.k = min.k;
+    korak(tr, 'izbaci_cvor', T('avl.korak.kopija', min.k, stari), [[n, 'nov', T('avl.oznaka.kopija')]],
+      { fokus: n.id, putuje: { odId: min.id, id: n.id, tekst: String(min.k) } });
+    azuriraj(n);
+    rebalansiraj(tr, mesto);
+  }
+
+  function obrisiRec(tr, mesto, k, put) {
+    var n = mesto.o[mesto.s];
+    if (!n) {
+      korak(tr, 'obrisi_rec', T('avl.korak.nijeNadjen', k, put.length ? kljucevi(put) : '-'), putOznake(put));
+      return false;
+    }
+    put.push(n);
+    if (k === n.k) {
+      korak(tr, 'obrisi_rec', T('avl.korak.nadjen', k, kljucevi(put)),
+        putOznake(put.slice(0, -1)).concat([[n, 'cilj', T('avl.oznaka.brise')]]), { fokus: n.id });
+      izbaciCvor(tr, mesto);
+      return true;
+    }
+    var nadjen = obrisiRec(tr, { o: n, s: k < n.k ? 'l' : 'r' }, k, put);
+    azuriraj(n);
+    rebalansiraj(tr, mesto);
+    return nadjen;
+  }
 
   // ---- The module's tree, read from its records.
   function procitaj(p, adr) {
@@ -77,39 +164,51 @@ var AvlPanel = (function () {
     var levo = procitaj(p, p.u32(adr, 'avl.levo'));
     var desno = procitaj(p, p.u32(adr, 'avl.desno'));
     var f = (levo ? levo.visina : -1) - (desno ? desno.visina : -1);
-    return { id: adr, kljuc: kljuc, visina: visina, levo: levo, desno: desno,
+    return { id: 'a' + adr, kljuc: kljuc, visina: visina, f: f, levo: levo, desno: desno, kratko: String(kljuc),
       oznaka: kljuc + '(h=' + visina + ',f=' + f + ')' };
   }
   function isto(cvor, model) {
     if (!cvor || !model) { return !cvor && !model; }
     return cvor.kljuc === model.k && cvor.visina === model.h && isto(cvor.levo, model.l) && isto(cvor.desno, model.r);
   }
-  function svi(cvor, u) {
-    if (cvor) { u.set(cvor.id, cvor); svi(cvor.levo, u); svi(cvor.desno, u); }
-    return u;
+  // The module's nodes take the ids of the model's nodes at the same places.
+  function upari(cvor, model) {
+    if (!cvor) { return; }
+    cvor.id = model.id;
+    upari(cvor.levo, model.l);
+    upari(cvor.desno, model.r);
   }
   // Nodes whose key is not above a key it lies to the right of, or above one it
   // lies to the left of: what the validator rejects (an equal key moved right).
   function vanReda(cvor, donja, gornja, u) {
     if (!cvor) { return u; }
-    if ((donja !== null && cvor.kljuc <= donja) || (gornja !== null && cvor.kljuc > gornja)) { u.add(cvor.id); }
+    if ((donja !== null && cvor.kljuc <= donja) || (gornja !== null && cvor.kljuc > gornja)) { u.push(cvor); }
     vanReda(cvor.levo, donja, cvor.kljuc, u);
     vanReda(cvor.desno, cvor.kljuc, gornja, u);
     return u;
   }
+  function uravnotezeno(cvor) {
+    if (!cvor) { return true; }
+    var l = cvor.levo ? cvor.levo.visina : -1;
+    var d = cvor.desno ? cvor.desno.visina : -1;
+    return cvor.visina === Math.max(l, d) + 1 && Math.abs(l - d) <= 1 && uravnotezeno(cvor.levo) && uravnotezeno(cvor.desno);
+  }
+  function sadrzi(cvor, k) {
+    return !!cvor && (cvor.kljuc === k || sadrzi(cvor.levo, k) || sadrzi(cvor.desno, k));
+  }
 
   function opis(zapis) {
-    if (zapis.length === 0) { return 'nema rebalansiranja'; }
-    return zapis.map(function (z) { return NAZIVI[z.vrsta] + ' kod ' + z.kljuc; }).join(', ');
+    if (zapis.length === 0) { return T('avl.rebalans.nema'); }
+    return zapis.map(function (z) { return T('avl.rebalans.kod', T('avl.rebalans.' + z.vrsta), z.kljuc); }).join(', ');
   }
   // "DL 20, D 50" or "nema" into a list, or null when it cannot be read.
   function procitajPredvidjanje(tekst) {
     var t = tekst.trim();
-    if (/^(nema|-)?$/i.test(t)) { return t === '' ? null : []; }
+    if (/^(nema|none|-)?$/i.test(t)) { return t === '' ? null : []; }
     var delovi = t.split(/\s*[,;]\s*/);
     var zapis = [];
     for (var i = 0; i < delovi.length; ++i) {
-      var m = /^(LD|DL|D|L)\s*(?:kod\s*)?([+-]?[0-9]+)$/i.exec(delovi[i]);
+      var m = /^(LD|DL|D|L)\s*(?:kod\s*|at\s*)?([+-]?[0-9]+)$/i.exec(delovi[i]);
       if (!m || Memorija.kljuc32(m[2]) === null) { return null; }
       zapis.push({ vrsta: m[1].toUpperCase(), kljuc: Memorija.kljuc32(m[2]) });
     }
@@ -120,121 +219,249 @@ var AvlPanel = (function () {
     var p = pogled;
     var m = p.m;
     var koren = p.novo(4);
-    var model = null;
-    var mesta = new Map();
+    var drvo = { koren: null, sledeci: 0 };
     var dnevnik = [];
     var pozicija = 0; // operations of the log that the tree reflects
     var demoKorak = 0;
+    var potvrda = null; // the operation that was warned about dropping the later log entries
+    var naCekanju = null; // an operation waiting for its prediction
+    var tok = null; // the trace being shown: {u, i, tajmer, poznata, predvidjanje, ocenjeno, napomena}
     var $ = function (id) { return document.getElementById(id); };
+    var svg = $('avl-crtez');
 
-    function prikazi(opcije) {
-      opcije = opcije || {};
-      var stablo = procitaj(p, p.pokazivac(koren));
-      var ispravno = m._avl_proveri(p.pokazivac(koren)) !== 0;
-      var pogresni = ispravno ? new Set() : vanReda(stablo, null, null, new Set());
-      mesta = Crtez.nacrtaj($('avl-crtez'), stablo, {
-        stara: opcije.stara || mesta, trajanje: opcije.trajanje, istaknuti: opcije.istaknuti,
-        pogresni: pogresni, kljucPutuje: opcije.kljucPutuje });
-      $('avl-provera').textContent = ispravno ? 'OK' : 'NE VALJA';
-      $('avl-provera').className = ispravno ? 'dobro' : 'lose';
-      $('avl-inorder').textContent = p.ispis(function () { m._most_avl_ispisi_inorder(p.pokazivac(koren)); }).tekst;
-      $('avl-sideways').textContent = p.ispis(function () { m._most_avl_ispisi_stablo(p.pokazivac(koren)); }).tekst;
-      var razlika = !isto(stablo, model);
-      $('avl-model').textContent = razlika ?
-        'Model algoritma i stablo modula se razlikuju: nazivi rebalansiranja ne vaze za ovaj korak.' : '';
-      return stablo;
+    [['avl-koraci-oznaka', 'avl.koraci'], ['avl-prethodni', 'avl.prethodni'], ['avl-sledeci', 'avl.sledeci'],
+      ['avl-brzina-oznaka', 'avl.brzina']].forEach(function (par) { $(par[0]).textContent = T(par[1]); });
+    for (var b = 0; b < BRZINE.length; ++b) {
+      var opcija = document.createElement('option');
+      opcija.value = String(b);
+      opcija.textContent = T('avl.brzina.' + b);
+      $('avl-brzina').appendChild(opcija);
     }
+    $('avl-brzina').value = '2';
 
-    // Applies one operation to the module and the model; returns its entry.
+    function modulovo() { return procitaj(p, p.pokazivac(koren)); }
+
+    // Applies one operation to the module and the model; returns its log
+    // entry, with the steps to show. An entry is never changed afterwards.
     function primeni(op, k) {
-      var zapis = [];
-      var pre = svi(procitaj(p, p.pokazivac(koren)), new Map());
-      var unos = { op: op, kljuc: k, zapis: zapis };
+      var tr = { drvo: drvo, koraci: [], zapis: [] };
+      var unos = { op: op, kljuc: k, zapis: tr.zapis, koraci: tr.koraci };
+      var funkcija = 'avl_' + op;
+      var istaknuti;
       if (op === 'ubaci') {
         var ok = m._avl_ubaci(koren, k) !== 0;
-        unos.rezultat = ok ? 'true: ubacen' : 'false: cvor ne moze da se alocira';
-        if (ok) { model = ubaci(model, k, zapis); }
+        unos.rezultat = T(ok ? 'avl.rezultat.ubacen' : 'avl.rezultat.alokacija');
+        if (ok) { ubaciRec(tr, { o: drvo, s: 'koren' }, k, []); }
       } else if (op === 'obrisi') {
-        var nadjen = { da: false };
         var obrisan = m._avl_obrisi(koren, k) !== 0;
-        model = obrisi(model, k, zapis, nadjen);
-        unos.rezultat = obrisan ? 'true: obrisan' : 'false: kljuca nema u stablu';
-        var posle = svi(procitaj(p, p.pokazivac(koren)), new Map());
-        // A node with two children keeps its record and takes its successor's
-        // key: that key travels from the successor's old place.
-        posle.forEach(function (c, id) {
-          var bio = pre.get(id);
-          if (bio && bio.kljuc !== c.kljuc) {
-            pre.forEach(function (s, sid) {
-              if (!posle.has(sid) && s.kljuc === c.kljuc && mesta.has(sid)) {
-                unos.kljucPutuje = { od: mesta.get(sid), id: id, tekst: String(c.kljuc) };
-              }
-            });
-          }
-        });
+        obrisiRec(tr, { o: drvo, s: 'koren' }, k, []);
+        unos.rezultat = T(obrisan ? 'avl.rezultat.obrisan' : 'avl.rezultat.nema');
       } else if (op === 'nadji') {
         var adr = m._avl_nadji(p.pokazivac(koren), k) >>> 0;
-        unos.rezultat = adr !== 0 ? 'POSTOJI' : 'NE POSTOJI';
-        unos.nadjen = adr;
+        unos.rezultat = T(adr !== 0 ? 'avl.rezultat.postoji' : 'avl.rezultat.nePostoji');
+        istaknuti = adr !== 0 ? 'a' + adr : null;
       } else {
         m._avl_oslobodi(p.pokazivac(koren));
         p.postavi(koren, 0);
-        model = null;
-        unos.rezultat = 'stablo oslobodjeno';
+        drvo.koren = null;
+        unos.rezultat = T('avl.rezultat.oslobodjeno');
+        funkcija = 'avl_oslobodi';
       }
+      var stablo = modulovo();
+      unos.slaze = isto(stablo, drvo.koren);
+      var oznake = new Map();
+      if (unos.slaze) { upari(stablo, drvo.koren); }
+      if (istaknuti) {
+        // The search path of avl_nadji, which stops at the first equal key.
+        for (var c = stablo; c && c.kljuc !== k; c = k < c.kljuc ? c.levo : c.desno) {
+          oznake.set(c.id, { klasa: 'put', tekst: T('avl.oznaka.put') });
+        }
+        oznake.set(c.id, { klasa: 'nadjen', tekst: T('avl.oznaka.nadjen') });
+        istaknuti = c.id;
+      }
+      var pogresni = m._avl_proveri(p.pokazivac(koren)) !== 0 ? [] : vanReda(stablo, null, null, []);
+      pogresni.forEach(function (x) { oznake.set(x.id, { klasa: 'pogresan', tekst: T('avl.oznaka.vanReda') }); });
+      var prethodni = unos.koraci[unos.koraci.length - 1];
+      var fokus = istaknuti || (prethodni && prethodni.fokus);
+      unos.koraci.push({ funkcija: funkcija, kraj: true, stablo: stablo, oznake: oznake, fokus: fokus,
+        tekst: T(unos.slaze ? 'avl.korak.kraj' : 'avl.korak.krajRazlika', tekstOperacije(unos)) });
       return unos;
     }
 
     function tekstOperacije(u) {
       return u.op === 'oslobodi' ? 'avl_oslobodi' : 'avl_' + u.op + '(' + u.kljuc + ')';
     }
+    function tekstUnosa(u) {
+      return tekstOperacije(u) + ': ' + u.rezultat;
+    }
 
-    function izvedi(op, k, trajanje) {
+    // The verdict, the printouts and the messages for the module's tree now.
+    function prikaziIzlaz(u, poruka) {
+      var stablo = modulovo();
+      var ispravno = m._avl_proveri(p.pokazivac(koren)) !== 0;
+      $('avl-provera').textContent = T(ispravno ? 'avl.provera.ok' : 'avl.provera.lose');
+      $('avl-provera').className = ispravno ? 'dobro' : 'lose';
+      var zasto = '';
+      if (!ispravno && uravnotezeno(stablo)) {
+        var pogresni = vanReda(stablo, null, null, []);
+        if (pogresni.length > 0) { zasto = T('avl.provera.jednaki', pogresni[0].kljuc); }
+      }
+      $('avl-provera-zasto').textContent = zasto;
+      $('avl-inorder').textContent = p.ispis(function () { m._most_avl_ispisi_inorder(p.pokazivac(koren)); }).tekst;
+      $('avl-sideways').textContent = p.ispis(function () { m._most_avl_ispisi_stablo(p.pokazivac(koren)); }).tekst;
+      $('avl-model').textContent = u && !u.slaze ? T('avl.model.razlika') : '';
+      $('avl-poruka').textContent = poruka !== undefined ? poruka : u ? tekstUnosa(u) : '';
+    }
+
+    // ---- Playing a trace.
+    function brzina() { return BRZINE[Number($('avl-brzina').value)]; }
+    function pokazi(i, trajanje, zadrzi) {
+      var koraci = tok.u.koraci;
+      var k = koraci[i];
+      tok.i = i;
+      var putuje;
+      if (k.putuje && tok.poznata.has(k.putuje.odId) && trajanje > 0) {
+        putuje = { od: tok.poznata.get(k.putuje.odId), id: k.putuje.id, tekst: k.putuje.tekst };
+      }
+      var mesta = Crtez.nacrtaj(svg, k.stablo, { trajanje: trajanje, oznake: k.oznake, fokus: k.fokus,
+        kljucPutuje: putuje, zadrzi: zadrzi });
+      mesta.forEach(function (v, id) { tok.poznata.set(id, v); });
+      $('avl-korak').textContent = T('avl.korak.broj', i + 1, koraci.length, k.funkcija, k.tekst);
+      svg.dataset.korak = String(i + 1);
+      svg.dataset.funkcija = k.funkcija;
+      $('avl-izlaz-napomena').textContent = i < koraci.length - 1 ? T('avl.izlaz.konacno', i + 1, koraci.length) : '';
+      $('avl-prethodni').setAttribute('aria-disabled', String(i === 0));
+      $('avl-sledeci').setAttribute('aria-disabled', String(i === koraci.length - 1));
+      AvlIzvor.istakni(k.funkcija);
+      if (i === koraci.length - 1 && !tok.ocenjeno) {
+        tok.ocenjeno = true;
+        zavrseno(tok);
+      }
+    }
+    // What is said once an operation has been shown to its end.
+    function zavrseno(t) {
+      var u = t.u;
+      $('avl-rebalans').textContent = u.op === 'ubaci' || u.op === 'obrisi' ? T('avl.rebalans.spisak', opis(u.zapis)) : '';
+      if (t.predvidjanje) {
+        var tacno = u.vezba === 'tacno';
+        $('avl-vezba-ocena').textContent = tacno ? T('avl.vezba.tacno') :
+          T('avl.vezba.netacno', opis(t.predvidjanje), opis(u.zapis));
+        $('avl-vezba-ocena').className = 'poruka ' + (tacno ? 'dobro' : 'lose');
+      }
+      prikaziDnevnik();
+    }
+    function zaustaviTajmer() {
+      if (tok && tok.tajmer) { clearTimeout(tok.tajmer); tok.tajmer = null; }
+    }
+    // Shows the rest of the current trace at once.
+    function zavrsiTok() {
+      if (!tok) { return; }
+      zaustaviTajmer();
+      if (tok.i !== tok.u.koraci.length - 1 || svg.dataset.animacija === 'radi') { pokazi(tok.u.koraci.length - 1, 0, false); }
+    }
+    function reprodukuj(u, predvidjanje, brzo) {
+      zavrsiTok();
+      tok = { u: u, i: 0, tajmer: null, poznata: new Map(), predvidjanje: predvidjanje, ocenjeno: false };
+      var vreme = brzo ? BRZINE[0] : brzina();
+      var poslednji = u.koraci.length - 1;
+      if (vreme[0] === 0 && !$('avl-koraci').checked) {
+        pokazi(poslednji, 0, false);
+        return;
+      }
+      if ($('avl-koraci').checked) {
+        pokazi(0, vreme[0], false);
+        return;
+      }
+      var ovaj = tok;
+      (function dalje(i) {
+        pokazi(i, vreme[0], i < poslednji);
+        if (i < poslednji) { ovaj.tajmer = setTimeout(function () { dalje(i + 1); }, vreme[0] + vreme[1]); }
+      })(0);
+    }
+    function pomeri(smer) {
+      if (!tok) { return; }
+      var i = tok.i + smer;
+      if (i < 0 || i >= tok.u.koraci.length) { return; }
+      zaustaviTajmer();
+      pokazi(i, brzina()[0] || BRZINE[3][0], false);
+    }
+    $('avl-sledeci').addEventListener('click', function () { pomeri(1); });
+    $('avl-prethodni').addEventListener('click', function () { pomeri(-1); });
+
+    // ---- Operations.
+    function ocistiPoruke() {
+      ['avl-greska', 'avl-vezba-ocena', 'avl-rebalans', 'avl-korak', 'avl-poruka'].forEach(function (id) {
+        $(id).textContent = '';
+      });
+    }
+    // A new operation after a replay drops the later log entries, so the
+    // first request only says so; the same request again goes ahead.
+    function smeDalje(oznaka) {
+      if (pozicija === dnevnik.length) { potvrda = null; return true; }
+      if (potvrda === oznaka) { potvrda = null; return true; }
+      potvrda = oznaka;
+      $('avl-greska').textContent = T('avl.dnevnik.brise', dnevnik.length - pozicija);
+      return false;
+    }
+
+    // opcije: {bezOcene, brzo, posle}.
+    function izvedi(op, k, opcije) {
+      opcije = opcije || {};
+      zavrsiTok();
+      ocistiPoruke();
+      naCekanju = null;
+      if (!smeDalje(op + ' ' + k)) { return null; }
       var predvidjanje = null;
-      if ($('avl-vezba').checked && (op === 'ubaci' || op === 'obrisi')) {
-        predvidjanje = procitajPredvidjanje($('avl-predvidjanje').value);
-        if (predvidjanje === null) {
-          $('avl-greska').textContent = 'Upisi predvidjanje: npr. "DL 20, D 50" ili "nema".';
+      if ($('avl-vezba').checked && !opcije.bezOcene && (op === 'ubaci' || op === 'obrisi')) {
+        var polje = $('avl-predvidjanje');
+        if (polje.value.trim() === '') {
+          naCekanju = { op: op, k: k, opcije: opcije };
+          $('avl-vezba-ocena').textContent = T('avl.vezba.pitanje', tekstOperacije({ op: op, kljuc: k }));
+          $('avl-vezba-ocena').className = 'poruka';
+          polje.focus();
           return null;
         }
+        predvidjanje = procitajPredvidjanje(polje.value);
+        if (predvidjanje === null) {
+          $('avl-greska').textContent = T('avl.greska.predvidjanje');
+          return null;
+        }
+        polje.value = '';
       }
       dnevnik.length = pozicija;
-      var stara = mesta;
       var u = primeni(op, k);
+      if (predvidjanje !== null) {
+        u.vezba = JSON.stringify(predvidjanje) === JSON.stringify(u.zapis.map(function (z) {
+          return { vrsta: z.vrsta, kljuc: z.kljuc };
+        })) ? 'tacno' : 'netacno';
+      }
       dnevnik.push(u);
       pozicija = dnevnik.length;
-      prikazi({ stara: stara, trajanje: trajanje === undefined ? 700 : trajanje,
-        istaknuti: u.nadjen ? new Set([u.nadjen]) : undefined, kljucPutuje: u.kljucPutuje });
-      $('avl-poruka').textContent = tekstOperacije(u) + ': ' + u.rezultat;
-      $('avl-rebalans').textContent = op === 'ubaci' || op === 'obrisi' ? 'Rebalansiranja (odozdo nagore): ' + opis(u.zapis) : '';
-      if (predvidjanje !== null) {
-        var tacno = JSON.stringify(predvidjanje) === JSON.stringify(u.zapis.map(function (z) {
-          return { vrsta: z.vrsta, kljuc: z.kljuc };
-        }));
-        u.vezba = tacno ? 'tacno' : 'netacno';
-        $('avl-vezba-ocena').textContent = tacno ? 'Tacno predvidjanje.' :
-          'Netacno: predvideo si "' + opis(predvidjanje) + '", a bilo je "' + opis(u.zapis) + '".';
-        $('avl-vezba-ocena').className = 'poruka ' + (tacno ? 'dobro' : 'lose');
-      } else {
-        $('avl-vezba-ocena').textContent = '';
-      }
+      prikaziIzlaz(u);
+      if (opcije.posle) { opcije.posle(u); }
+      reprodukuj(u, predvidjanje, opcije.brzo);
       prikaziDnevnik();
       return u;
     }
 
     function prikaziDnevnik() {
       var lista = $('avl-dnevnik');
+      var fokus = document.activeElement && lista.contains(document.activeElement) ?
+        document.activeElement.dataset.indeks : undefined;
       lista.textContent = '';
       dnevnik.forEach(function (u, i) {
         var li = document.createElement('li');
         if (i >= pozicija) { li.className = 'neprimenjeno'; }
         var tekst = document.createElement('span');
-        tekst.textContent = tekstOperacije(u) + ': ' + u.rezultat +
-          (u.op === 'ubaci' || u.op === 'obrisi' ? '; ' + opis(u.zapis) : '') + (u.vezba ? ' (vezba: ' + u.vezba + ')' : '');
+        // The entry being shown is listed once it has been shown to its end.
+        var u_toku = tok && tok.u === u && !tok.ocenjeno && i === pozicija - 1;
+        tekst.textContent = tekstUnosa(u) + (u.op === 'ubaci' || u.op === 'obrisi' ? '; ' + (u_toku ? '...' : opis(u.zapis)) : '') +
+          (u.vezba && !u_toku ? T('avl.dnevnik.vezba', T('avl.dnevnik.' + u.vezba)) : '');
         li.appendChild(tekst);
         var dugme = document.createElement('button');
-        dugme.textContent = 'Ponovi polako';
+        dugme.textContent = T('avl.dnevnik.ponovi');
         dugme.className = 'malo';
+        dugme.dataset.indeks = String(i);
         dugme.addEventListener('click', function () { ponovi(i); });
         li.appendChild(dugme);
         lista.appendChild(li);
@@ -242,48 +469,62 @@ var AvlPanel = (function () {
       if (pozicija < dnevnik.length) {
         var li = document.createElement('li');
         var nazad = document.createElement('button');
-        nazad.textContent = 'Nazad na kraj dnevnika';
+        nazad.textContent = T('avl.dnevnik.nazad');
         nazad.className = 'malo';
-        nazad.addEventListener('click', function () { vratiDo(dnevnik.length); });
+        nazad.dataset.indeks = 'kraj';
+        nazad.addEventListener('click', function () {
+          zavrsiTok();
+          ocistiPoruke();
+          vratiDo(dnevnik.length);
+          var poslednje = lista.querySelector('button[data-indeks="' + (dnevnik.length - 1) + '"]');
+          if (poslednje) { poslednje.focus(); }
+        });
         li.appendChild(nazad);
         lista.appendChild(li);
       }
+      if (fokus !== undefined) {
+        var isti = lista.querySelector('button[data-indeks="' + fokus + '"]');
+        if (isti) { isti.focus(); }
+      }
     }
 
-    // Rebuilds the tree from the log up to entry i, then shows entry i slowly.
+    // Rebuilds the tree from the log up to entry i, then shows entry i again,
+    // with its steps worked out afresh on the rebuilt model.
     function ponovi(i) {
+      zavrsiTok();
+      ocistiPoruke();
+      naCekanju = null;
+      potvrda = null;
       vratiDo(i);
-      var u = dnevnik[i];
-      var stara = mesta;
-      primeni(u.op, u.kljuc);
+      var u = primeni(dnevnik[i].op, dnevnik[i].kljuc);
       pozicija = i + 1;
-      prikazi({ stara: stara, trajanje: 2200, istaknuti: u.nadjen ? new Set([u.nadjen]) : undefined,
-        kljucPutuje: u.kljucPutuje });
-      $('avl-poruka').textContent = 'Ponovljeno polako: ' + tekstOperacije(u) + ': ' + u.rezultat;
-      $('avl-rebalans').textContent = u.op === 'ubaci' || u.op === 'obrisi' ? 'Rebalansiranja (odozdo nagore): ' + opis(u.zapis) : '';
+      prikaziIzlaz(u, T('avl.poruka.ponovljeno', tekstUnosa(u)));
+      var stari = $('avl-brzina').value;
+      if (stari !== '0') { $('avl-brzina').value = '1'; }
+      reprodukuj(u, null);
+      $('avl-brzina').value = stari;
       prikaziDnevnik();
     }
+    // The module and the model as after the first n log entries, drawn at once.
     function vratiDo(n) {
       m._avl_oslobodi(p.pokazivac(koren));
       p.postavi(koren, 0);
-      model = null;
-      for (var j = 0; j < n; ++j) {
-        var u = dnevnik[j];
-        var ponovljen = primeni(u.op, u.kljuc);
-        u.zapis = ponovljen.zapis;
-        u.kljucPutuje = ponovljen.kljucPutuje;
-        u.nadjen = ponovljen.nadjen;
-      }
+      drvo = { koren: null, sledeci: 0 };
+      for (var j = 0; j < n; ++j) { primeni(dnevnik[j].op, dnevnik[j].kljuc); }
       pozicija = n;
-      mesta = new Map();
-      prikazi();
+      tok = null;
+      var stablo = modulovo();
+      if (isto(stablo, drvo.koren)) { upari(stablo, drvo.koren); }
+      Crtez.nacrtaj(svg, stablo, {});
+      svg.dataset.korak = '';
+      svg.dataset.funkcija = '';
+      prikaziIzlaz(null, '');
       prikaziDnevnik();
     }
 
     function kljucIzPolja() {
       var k = Memorija.kljuc32($('avl-kljuc').value);
-      $('avl-greska').textContent = k === null ?
-        'Kljuc mora biti ceo dekadni broj od -2147483648 do 2147483647.' : '';
+      $('avl-greska').textContent = k === null ? T('avl.greska.kljuc') : '';
       return k;
     }
     function dugme(id, op) {
@@ -296,37 +537,60 @@ var AvlPanel = (function () {
     dugme('avl-obrisi', 'obrisi');
     dugme('avl-nadji', 'nadji');
     $('avl-kljuc').addEventListener('keydown', function (e) {
-      if (e.key === 'Enter') { $('avl-ubaci').click(); }
+      if (e.key === 'Enter') {
+        var k = kljucIzPolja();
+        if (k !== null) { izvedi('ubaci', k); }
+      }
+    });
+    $('avl-predvidjanje').addEventListener('keydown', function (e) {
+      if (e.key !== 'Enter') { return; }
+      if (!naCekanju) {
+        $('avl-greska').textContent = T('avl.vezba.bezOperacije');
+        return;
+      }
+      var cekala = naCekanju;
+      potvrda = cekala.op + ' ' + cekala.k;
+      izvedi(cekala.op, cekala.k, cekala.opcije);
     });
     $('avl-oslobodi').addEventListener('click', function () {
-      $('avl-greska').textContent = '';
-      izvedi('oslobodi', 0);
-      demoKorak = 0;
+      if (izvedi('oslobodi', 0)) { demoKorak = 0; }
     });
+    // Seven new keys, not in the tree yet, inserted without grading; only the
+    // last one is shown step by step.
     $('avl-slucajni').addEventListener('click', function () {
-      $('avl-greska').textContent = '';
+      zavrsiTok();
+      ocistiPoruke();
+      if (!smeDalje('slucajni')) { return; }
+      dnevnik.length = pozicija;
       for (var i = 0; i < 7; ++i) {
-        izvedi('ubaci', Math.floor(Math.random() * 99) + 1, i === 6 ? 700 : 0);
+        var stablo = modulovo();
+        var k = 0;
+        for (var pokusaj = 0; pokusaj < 1000 && (k === 0 || sadrzi(stablo, k)); ++pokusaj) {
+          k = Math.floor(Math.random() * (pokusaj < 500 ? 99 : 9999)) + 1;
+        }
+        izvedi('ubaci', k, { bezOcene: true, brzo: i < 6 });
       }
     });
     $('avl-demo').addEventListener('click', function () {
-      $('avl-greska').textContent = '';
       if (demoKorak === 0 || demoKorak > DEMO.length) {
-        izvedi('oslobodi', 0, 0);
+        if (!izvedi('oslobodi', 0, { brzo: true })) { return; }
         demoKorak = 1;
       }
       var korak = DEMO[demoKorak - 1];
-      var u = izvedi(korak[0], korak[1]);
-      if (u) {
-        $('avl-poruka').textContent = 'avl_demo, korak ' + demoKorak + ' od ' + DEMO.length + ': ' +
-          $('avl-poruka').textContent;
+      izvedi(korak[0], korak[1], { posle: function () {
+        $('avl-poruka').textContent = T('avl.poruka.demo', demoKorak, DEMO.length, $('avl-poruka').textContent);
         ++demoKorak;
-      }
+      } });
     });
     $('avl-vezba').addEventListener('change', function () {
       $('avl-vezba-polje').hidden = !$('avl-vezba').checked;
+      naCekanju = null;
     });
-    prikazi();
+    $('avl-koraci').addEventListener('change', function () {
+      if (!$('avl-koraci').checked) { zavrsiTok(); }
+    });
+    Crtez.nacrtaj(svg, null, {});
+    prikaziIzlaz(null, '');
   }
 
   return { Panel: Panel, procitajPredvidjanje: procitajPredvidjanje };

@@ -1,12 +1,27 @@
-// Top-down SVG drawing of a binary tree, with nodes gliding from where they
-// were in the previous drawing to where they are now.
+// Top-down SVG drawing of a binary tree, laid out by level and scaled to its
+// frame, with nodes gliding from where they were in the previous drawing to
+// where they are now.
+//
+// Layout: left to right in in-order, and only nodes of one level need room
+// from each other, so a node takes half a box of width. Then the drawing is
+// scaled to the frame's width, down to labels of 9 px; below that the labels
+// show the key alone, and a tree still too wide scrolls with the node of
+// interest in view. Everything is drawn in pixels of the frame, so that the
+// positions of one drawing are the starting points of the next.
 'use strict';
 
 var Crtez = (function () {
   var SVG = 'http://www.w3.org/2000/svg';
-  var NIVO = 64;
-  var SLOVO = 7.4;
+  var SLOVO = 7.4;      // width of a label character at 12 px
+  var PISMO = 12;       // label size at scale 1
+  var VISINA = 26;      // node box height
+  var NIVO = 58;        // distance between levels
+  var RAZMAK = 6;       // gap between two boxes of one level
+  var IVICA = 8;        // margin around the tree
+  var VRH = 20;         // margin above it, for the marks of the root
+  var NAJMANJE = 0.75;  // smallest scale: labels of 9 px
   var animacije = new WeakMap();
+  var poslednje = new WeakMap();
 
   function element(ime, atributi, roditelj) {
     var e = document.createElementNS(SVG, ime);
@@ -15,78 +30,143 @@ var Crtez = (function () {
     return e;
   }
 
-  // Positions by in-order rank and depth. `cvor` is {id, oznaka, levo, desno}.
-  function raspored(koren) {
+  function kratko(c) { return c.kratko !== undefined ? c.kratko : String(c.oznaka).split('(')[0]; }
+
+  // Positions in units of scale 1, for labels chosen by `natpis`. `cvor` is
+  // {id, oznaka, levo, desno}. Each node takes half a box of width in
+  // in-order: two nodes of one level always have another node between them
+  // in in-order (their nearest common ancestor), so they stand a whole box
+  // and a gap apart, while a node and its in-order neighbour, which lie on
+  // different levels, may share columns.
+  function raspored(koren, natpis) {
     var cvorovi = [];
-    var sirina = 40;
-    (function obidji(c, dubina) {
-      if (!c) { return; }
-      obidji(c.levo, dubina + 1);
-      cvorovi.push({ c: c, dubina: dubina });
-      sirina = Math.max(sirina, c.oznaka.length * SLOVO + 16);
-      obidji(c.desno, dubina + 1);
-    })(koren, 0);
-    var korak = sirina + 8;
-    var mesta = new Map();
+    var kutija = 30;
     var dubina = 0;
+    (function obidji(c, d) {
+      if (!c) { return; }
+      obidji(c.levo, d + 1);
+      cvorovi.push({ c: c, d: d });
+      kutija = Math.max(kutija, natpis(c).length * SLOVO + 10);
+      dubina = Math.max(dubina, d);
+      obidji(c.desno, d + 1);
+    })(koren, 0);
+    var pola = (kutija + RAZMAK) / 2;
+    var mesta = new Map();
     cvorovi.forEach(function (u, i) {
-      mesta.set(u.c.id, { x: korak / 2 + i * korak, y: 24 + u.dubina * NIVO, c: u.c });
-      dubina = Math.max(dubina, u.dubina);
+      mesta.set(u.c.id, { x: IVICA + kutija / 2 + i * pola, y: VRH + VISINA / 2 + u.d * NIVO, c: u.c });
     });
-    return { mesta: mesta, sirina: Math.max(korak * cvorovi.length, 60), visina: 48 + dubina * NIVO,
-      kutija: sirina };
+    if (!koren) { return { mesta: mesta, sirina: 60, visina: 40, kutija: kutija, natpis: natpis }; }
+    return { mesta: mesta, sirina: (cvorovi.length - 1) * pola + kutija + 2 * IVICA,
+      visina: VRH + VISINA + IVICA + dubina * NIVO, kutija: kutija, natpis: natpis };
   }
 
-  // Draws the tree into svg and returns the positions by node id. opcije:
-  //   stara: the positions returned by the previous drawing (nodes found
-  //     there glide from their old place; the others fade in);
+  // The layout and scale for a frame `dostupno` pixels wide: full labels
+  // scaled down to 9 px, then keys alone, scaled the same way, then scroll.
+  function uklopi(koren, dostupno, natpis) {
+    var pun = raspored(koren, natpis);
+    if (pun.sirina * NAJMANJE <= dostupno) { pun.mera = Math.min(1, dostupno / pun.sirina); return pun; }
+    var kljucevi = raspored(koren, kratko);
+    kljucevi.mera = Math.max(NAJMANJE, Math.min(1, dostupno / kljucevi.sirina));
+    return kljucevi;
+  }
+
+  function sirinaOkvira(svg) {
+    var okvir = svg.parentNode;
+    return okvir && okvir.clientWidth > 0 ? okvir.clientWidth : Math.max(200, window.innerWidth - 64);
+  }
+
+  // Draws the tree into svg and returns the positions by node id, in pixels
+  // of the drawing. opcije:
+  //   stara: the positions returned by a previous drawing (nodes found there
+  //     glide from their old place; the others fade in); by default the
+  //     positions of this svg's previous drawing;
   //   trajanje: milliseconds of the glide;
   //   istaknuti, pogresni: sets of ids drawn as found, or as breaking the order;
   //   kljucPutuje: {od: {x, y}, id, tekst}, a key label moving into node id;
-  //   oznake: a map from id to {klasa, znak}: a class added to the node and a
-  //     short text drawn above it.
+  //   oznake: a map from id to {klasa, tekst}: a class for the node and a
+  //     short text drawn beside it;
+  //   fokus: the id kept in view when the tree is wider than its frame (the
+  //     root by default);
+  //   natpis: the label of a node, c.oznaka by default;
+  //   zadrzi: when true, the drawing's data-animacija stays "radi" after this
+  //     glide, for a caller that plays several drawings in a row and marks
+  //     the end itself with zavrsi(svg).
   // A node absent from `stara`, when it is given, has the class "nov".
+  // While nodes glide, the drawing holds both their old and new places.
   function nacrtaj(svg, koren, opcije) {
     opcije = opcije || {};
-    var stara = opcije.stara || new Map();
-    var r = raspored(koren);
+    var pre = poslednje.get(svg);
+    var stara = opcije.stara || (pre ? pre.mesta : new Map());
+    var natpis = opcije.natpis || function (c) { return String(c.oznaka); };
+    var dostupno = sirinaOkvira(svg);
+    var r = uklopi(koren, dostupno, natpis);
+    var k = r.mera;
+    var sirina = Math.max(dostupno, Math.ceil(r.sirina * k));
+    var visina = Math.ceil(r.visina * k);
+    var pomak = (sirina - r.sirina * k) / 2;
+    var mesta = new Map();
+    r.mesta.forEach(function (m, id) { mesta.set(id, { x: pomak + m.x * k, y: m.y * k, c: m.c }); });
+    var kutija = r.kutija * k;
     var prethodna = animacije.get(svg);
     if (prethodna) { cancelAnimationFrame(prethodna); }
     while (svg.firstChild) { svg.removeChild(svg.firstChild); }
-    svg.setAttribute('width', r.sirina);
-    svg.setAttribute('height', r.visina);
-    svg.setAttribute('viewBox', '0 0 ' + r.sirina + ' ' + r.visina);
+    var trajanje = opcije.trajanje || 0;
+    // The old places of gliding nodes widen the drawing until they arrive.
+    var sirinaPuta = sirina;
+    var visinaPuta = visina;
+    function obuhvati(m) {
+      sirinaPuta = Math.max(sirinaPuta, Math.ceil(m.x + kutija / 2 + IVICA));
+      visinaPuta = Math.max(visinaPuta, Math.ceil(m.y + VISINA * k / 2 + IVICA));
+    }
+    if (trajanje > 0) {
+      mesta.forEach(function (m, id) { if (stara.has(id)) { obuhvati(stara.get(id)); } });
+      if (opcije.kljucPutuje) { obuhvati(opcije.kljucPutuje.od); }
+    }
+    function velicina(s, v) {
+      svg.setAttribute('width', s);
+      svg.setAttribute('height', v);
+      svg.setAttribute('viewBox', '0 0 ' + s + ' ' + v);
+    }
+    velicina(sirinaPuta, visinaPuta);
+    svg.dataset.natpisi = r.natpis === kratko ? 'kljucevi' : 'puni';
+    svg.dataset.okvir = String(dostupno);
     var ivice = element('g', { 'class': 'ivice' }, svg);
     var cvorovi = element('g', { 'class': 'cvorovi' }, svg);
+    var pismo = (PISMO * k).toFixed(2) + 'px';
     var delovi = [];
-    r.mesta.forEach(function (mesto, id) {
+    mesta.forEach(function (mesto, id) {
       var od = stara.get(id) || mesto;
       var nov = !stara.has(id);
       var oznaka = opcije.oznake && opcije.oznake.get(id);
       var g = element('g', { 'class': 'cvor' + (opcije.istaknuti && opcije.istaknuti.has(id) ? ' nadjen' : '') +
         (opcije.pogresni && opcije.pogresni.has(id) ? ' pogresan' : '') + (opcije.stara && nov ? ' nov' : '') +
         (oznaka ? ' ' + oznaka.klasa : ''), 'data-id': id }, cvorovi);
-      element('rect', { x: -r.kutija / 2, y: -14, width: r.kutija, height: 28, rx: 8 }, g);
-      if (oznaka && oznaka.znak) {
-        element('text', { 'class': 'znak', 'text-anchor': 'middle', y: -16 }, g).textContent = oznaka.znak;
+      element('title', {}, g).textContent = natpis(mesto.c);
+      element('rect', { x: -kutija / 2, y: -VISINA * k / 2, width: kutija, height: VISINA * k, rx: 7 * k }, g);
+      var t = element('text', { 'class': 'oznaka', 'text-anchor': 'middle', y: 4.2 * k }, g);
+      t.style.fontSize = pismo;
+      t.textContent = r.natpis(mesto.c);
+      if (oznaka && oznaka.tekst) {
+        var o = element('text', { 'class': 'oznaka-koraka', 'text-anchor': 'start', x: -kutija / 2, y: -VISINA * k / 2 - 3 }, g);
+        o.style.fontSize = pismo;
+        o.textContent = oznaka.tekst;
       }
-      var t = element('text', { 'class': 'oznaka', 'text-anchor': 'middle', y: 5 }, g);
-      t.textContent = mesto.c.oznaka;
       delovi.push({ g: g, od: od, do: mesto, nov: nov });
       [mesto.c.levo, mesto.c.desno].forEach(function (dete) {
         if (!dete) { return; }
-        var l = element('line', {}, ivice);
+        var l = element('line', { 'data-roditelj': id, 'data-dete': dete.id }, ivice);
         delovi.push({ linija: l, roditelj: id, dete: dete.id });
       });
     });
     var putnik = null;
-    if (opcije.kljucPutuje && r.mesta.has(opcije.kljucPutuje.id)) {
+    if (opcije.kljucPutuje && mesta.has(opcije.kljucPutuje.id) && trajanje > 0) {
       putnik = element('text', { 'class': 'putnik', 'text-anchor': 'middle' }, svg);
+      putnik.style.fontSize = (14 * k).toFixed(2) + 'px';
       putnik.textContent = opcije.kljucPutuje.tekst;
     }
-    var trajanje = opcije.trajanje || 0;
+    svg.dataset.animacija = 'radi';
     var pocetak = performance.now();
-    function mesto(deo, t) {
+    function polozaj(deo, t) {
       return { x: deo.od.x + (deo.do.x - deo.od.x) * t, y: deo.od.y + (deo.do.y - deo.od.y) * t };
     }
     function korak(sada) {
@@ -95,7 +175,7 @@ var Crtez = (function () {
       var gde = new Map();
       delovi.forEach(function (deo) {
         if (!deo.g) { return; }
-        var p = mesto(deo, glatko);
+        var p = polozaj(deo, glatko);
         gde.set(deo.g.getAttribute('data-id'), p);
         deo.g.setAttribute('transform', 'translate(' + p.x + ',' + p.y + ')');
         deo.g.style.opacity = deo.nov ? String(glatko) : '1';
@@ -113,32 +193,66 @@ var Crtez = (function () {
         var cilj = gde.get(String(opcije.kljucPutuje.id));
         var od = opcije.kljucPutuje.od;
         putnik.setAttribute('x', od.x + (cilj.x - od.x) * glatko);
-        putnik.setAttribute('y', od.y - 20 + (cilj.y - od.y) * glatko);
+        putnik.setAttribute('y', od.y + (cilj.y - od.y) * glatko - VISINA * k * 0.8 * (1 - glatko) + 4.2 * k);
         putnik.style.opacity = String(1 - glatko * 0.8);
       }
       if (t < 1) {
         animacije.set(svg, requestAnimationFrame(korak));
-      } else {
-        animacije.delete(svg);
-        if (putnik) { putnik.remove(); }
+        return;
       }
+      animacije.delete(svg);
+      if (putnik) { putnik.remove(); }
+      if (sirinaPuta !== sirina || visinaPuta !== visina) { velicina(sirina, visina); }
+      if (!opcije.zadrzi) { zavrsi(svg); }
+      if (sirinaOkvira(svg) !== dostupno) { preuredi(svg); }
     }
     korak(pocetak);
-    svg.dataset.korenX = koren ? r.mesta.get(koren.id).x : 0;
-    prikaziKoren(svg);
-    var mesta = new Map();
-    r.mesta.forEach(function (m, id) { mesta.set(id, { x: m.x, y: m.y }); });
-    return mesta;
+    var fokus = opcije.fokus !== undefined && mesta.has(opcije.fokus) ? opcije.fokus : koren ? koren.id : null;
+    svg.dataset.fokusX = fokus !== null ? mesta.get(fokus).x : 0;
+    prikaziFokus(svg);
+    var rezultat = new Map();
+    mesta.forEach(function (m, id) { rezultat.set(id, { x: m.x, y: m.y }); });
+    var zapamceno = {};
+    for (var o in opcije) { zapamceno[o] = opcije[o]; }
+    zapamceno.trajanje = 0;
+    zapamceno.kljucPutuje = null;
+    zapamceno.stara = null;
+    poslednje.set(svg, { koren: koren, opcije: zapamceno, mesta: rezultat, sirina: dostupno });
+    if (posmatrac && svg.parentNode && !posmatrani.has(svg.parentNode)) {
+      posmatrani.add(svg.parentNode);
+      posmatrac.observe(svg.parentNode);
+    }
+    return rezultat;
   }
 
-  // A tree wider than its frame shows its root, also after the window changes.
-  function prikaziKoren(svg) {
+  // Marks the end of a sequence of drawings made with zadrzi.
+  function zavrsi(svg) { svg.dataset.animacija = 'gotova'; }
+
+  // A tree wider than its frame shows the node of interest.
+  function prikaziFokus(svg) {
     var okvir = svg.parentNode;
-    okvir.scrollLeft = Number(svg.dataset.korenX) - okvir.clientWidth / 2;
+    okvir.scrollLeft = Number(svg.dataset.fokusX) - okvir.clientWidth / 2;
   }
-  window.addEventListener('resize', function () {
-    document.querySelectorAll('svg[data-koren-x]').forEach(prikaziKoren);
-  });
+  // A new frame width (the window's, or a scroll bar of the page) lays the
+  // drawing out again, at once; a glide in progress does so when it ends.
+  function preuredi(svg) {
+    var pre = poslednje.get(svg);
+    if (!pre || animacije.has(svg)) { return; }
+    if (sirinaOkvira(svg) === pre.sirina) {
+      prikaziFokus(svg);
+      return;
+    }
+    var stanje = svg.dataset.animacija;
+    nacrtaj(svg, pre.koren, pre.opcije);
+    svg.dataset.animacija = stanje;
+  }
+  var posmatrac = typeof ResizeObserver === 'function' ? new ResizeObserver(function (unosi) {
+    unosi.forEach(function (u) {
+      var svg = u.target.querySelector('svg[data-fokus-x]');
+      if (svg) { preuredi(svg); }
+    });
+  }) : null;
+  var posmatrani = new WeakSet();
 
-  return { nacrtaj: nacrtaj };
+  return { nacrtaj: nacrtaj, zavrsi: zavrsi };
 })();

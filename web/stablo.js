@@ -142,12 +142,12 @@ var StabloPanel = (function () {
     function oznake() {
       var o = new Map();
       if (!korak) { return o; }
-      korak.ispisani.forEach(function (id, i) { o.set(id, { klasa: 'ispisan', znak: T('stablo.znak.ispisan', i + 1) }); });
+      korak.ispisani.forEach(function (id, i) { o.set(id, { klasa: 'ispisan', tekst: T('stablo.znak.ispisan', i + 1) }); });
       var i = 0;
       for (var c = p.u32(red, 'red.pocetak'); c !== 0; c = p.u32(c, 'celija.sledeci')) {
-        o.set(p.u32(c, 'celija.podatak'), { klasa: 'u-redu', znak: T('stablo.znak.red', ++i) });
+        o.set(p.u32(c, 'celija.podatak'), { klasa: 'u-redu', tekst: T('stablo.znak.red', ++i) });
       }
-      if (korak.tekuci) { o.set(korak.tekuci, { klasa: 'tekuci', znak: T('stablo.znak.tekuci') }); }
+      if (korak.tekuci) { o.set(korak.tekuci, { klasa: 'tekuci', tekst: T('stablo.znak.tekuci') }); }
       return o;
     }
 

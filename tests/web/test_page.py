@@ -13,6 +13,7 @@ tests that run axe fail without it.
 """
 import os
 import pathlib
+import random
 import re
 import shutil
 import subprocess
@@ -25,12 +26,13 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import Select
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 import axe
 
 PAGE, NATIVE, SHOTS = (pathlib.Path(a).resolve() for a in sys.argv[1:4])
-EXAMPLES = pathlib.Path(__file__).resolve().parents[2] / "examples"
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+EXAMPLES = ROOT / "examples"
 
 
 def native(program, folder=None):
@@ -45,94 +47,88 @@ def native_tree_demo(ulaz, ulaz2):
         return native("tree_demo", folder)
 
 
-# An AVL tree as the algorithm builds it, written here once more, to tell
-# which rebalancings an operation must name: [key, height, left, right].
-def _h(n):
-    return n[1] if n else -1
+# Textbook cases of AVL rebalancing: the keys inserted first, the operation
+# watched step by step, the rebalancings the page must name, and each step as
+# the function it names and the tree drawn then, written key(left,right) with
+# "-" for an absent child.
+TEXTBOOK = [
+    ("LL on insertion", [30, 20], ("ubaci", 10), "jednostruka rotacija udesno kod 30", [
+        ("ubaci_rec", "30(20,-)"), ("ubaci_rec", "30(20(10,-),-)"), ("rebalansiraj", "30(20(10,-),-)"),
+        ("rotiraj_desno", "20(10,30)"), ("avl_ubaci", "20(10,30)")]),
+    ("RR on insertion", [10, 20], ("ubaci", 30), "jednostruka rotacija ulevo kod 10", [
+        ("ubaci_rec", "10(-,20)"), ("ubaci_rec", "10(-,20(-,30))"), ("rebalansiraj", "10(-,20(-,30))"),
+        ("rotiraj_levo", "20(10,30)"), ("avl_ubaci", "20(10,30)")]),
+    ("LR on insertion", [30, 10], ("ubaci", 20), "dvostruka rotacija levo-desno kod 30", [
+        ("ubaci_rec", "30(10,-)"), ("ubaci_rec", "30(10(-,20),-)"), ("rebalansiraj", "30(10(-,20),-)"),
+        ("rotiraj_levo", "30(20(10,-),-)"), ("rotiraj_desno", "20(10,30)"), ("avl_ubaci", "20(10,30)")]),
+    ("RL on insertion", [10, 30], ("ubaci", 20), "dvostruka rotacija desno-levo kod 10", [
+        ("ubaci_rec", "10(-,30)"), ("ubaci_rec", "10(-,30(20,-))"), ("rebalansiraj", "10(-,30(20,-))"),
+        ("rotiraj_desno", "10(-,20(-,30))"), ("rotiraj_levo", "20(10,30)"), ("avl_ubaci", "20(10,30)")]),
+    ("LL on deletion", [30, 20, 40, 10], ("obrisi", 40), "jednostruka rotacija udesno kod 30", [
+        ("obrisi_rec", "30(20(10,-),40)"), ("izbaci_cvor", "30(20(10,-),-)"), ("rebalansiraj", "30(20(10,-),-)"),
+        ("rotiraj_desno", "20(10,30)"), ("avl_obrisi", "20(10,30)")]),
+    ("RR on deletion", [20, 10, 30, 40], ("obrisi", 10), "jednostruka rotacija ulevo kod 20", [
+        ("obrisi_rec", "20(10,30(-,40))"), ("izbaci_cvor", "20(-,30(-,40))"), ("rebalansiraj", "20(-,30(-,40))"),
+        ("rotiraj_levo", "30(20,40)"), ("avl_obrisi", "30(20,40)")]),
+    ("LR on deletion", [30, 10, 40, 20], ("obrisi", 40), "dvostruka rotacija levo-desno kod 30", [
+        ("obrisi_rec", "30(10(-,20),40)"), ("izbaci_cvor", "30(10(-,20),-)"), ("rebalansiraj", "30(10(-,20),-)"),
+        ("rotiraj_levo", "30(20(10,-),-)"), ("rotiraj_desno", "20(10,30)"), ("avl_obrisi", "20(10,30)")]),
+    ("RL on deletion", [20, 10, 30, 25], ("obrisi", 10), "dvostruka rotacija desno-levo kod 20", [
+        ("obrisi_rec", "20(10,30(25,-))"), ("izbaci_cvor", "20(-,30(25,-))"), ("rebalansiraj", "20(-,30(25,-))"),
+        ("rotiraj_desno", "20(-,25(-,30))"), ("rotiraj_levo", "25(20,30)"), ("avl_obrisi", "25(20,30)")]),
+    ("deletion, balanced right child: one rotation", [20, 10, 30, 25, 35], ("obrisi", 10),
+     "jednostruka rotacija ulevo kod 20", [
+        ("obrisi_rec", "20(10,30(25,35))"), ("izbaci_cvor", "20(-,30(25,35))"), ("rebalansiraj", "20(-,30(25,35))"),
+        ("rotiraj_levo", "30(20(-,25),35)"), ("avl_obrisi", "30(20(-,25),35)")]),
+    ("deletion, balanced left child: one rotation", [20, 10, 30, 5, 15], ("obrisi", 30),
+     "jednostruka rotacija udesno kod 20", [
+        ("obrisi_rec", "20(10(5,15),30)"), ("izbaci_cvor", "20(10(5,15),-)"), ("rebalansiraj", "20(10(5,15),-)"),
+        ("rotiraj_desno", "10(5,20(15,-))"), ("avl_obrisi", "10(5,20(15,-))")]),
+    ("two children: izvadi_min rebalances before the key is copied", [20, 10, 30, 5, 25, 40, 35], ("obrisi", 20),
+     "dvostruka rotacija desno-levo kod 30", [
+        ("obrisi_rec", "20(10(5,-),30(25,40(35,-)))"), ("izvadi_min", "20(10(5,-),30(-,40(35,-)))"),
+        ("rebalansiraj", "20(10(5,-),30(-,40(35,-)))"), ("rotiraj_desno", "20(10(5,-),30(-,35(-,40)))"),
+        ("rotiraj_levo", "20(10(5,-),35(30,40))"), ("izbaci_cvor", "25(10(5,-),35(30,40))"),
+        ("avl_obrisi", "25(10(5,-),35(30,40))")]),
+    ("deletion with two rebalancings", [25, 11, 5, 9, 29, 36, 34, 1, 28, 32, 7, 39], ("obrisi", 1),
+     "dvostruka rotacija desno-levo kod 5, jednostruka rotacija ulevo kod 11", [
+        ("obrisi_rec", "11(5(1,9(7,-)),29(25(-,28),34(32,36(-,39))))"),
+        ("izbaci_cvor", "11(5(-,9(7,-)),29(25(-,28),34(32,36(-,39))))"),
+        ("rebalansiraj", "11(5(-,9(7,-)),29(25(-,28),34(32,36(-,39))))"),
+        ("rotiraj_desno", "11(5(-,7(-,9)),29(25(-,28),34(32,36(-,39))))"),
+        ("rotiraj_levo", "11(7(5,9),29(25(-,28),34(32,36(-,39))))"),
+        ("rebalansiraj", "11(7(5,9),29(25(-,28),34(32,36(-,39))))"),
+        ("rotiraj_levo", "29(11(7(5,9),25(-,28)),34(32,36(-,39)))"),
+        ("avl_obrisi", "29(11(7(5,9),25(-,28)),34(32,36(-,39)))")]),
+]
+
+# The drawing as the browser lays it out: each node's box and label, and the
+# bounding box of each edge, in client coordinates.
+DRAWING = """
+const svg = document.getElementById(arguments[0]);
+const frame = svg.parentNode.getBoundingClientRect();
+const box = r => ({left: r.left, right: r.right, top: r.top, bottom: r.bottom});
+return {
+  frame: box(frame),
+  scroll: [svg.parentNode.scrollWidth, svg.parentNode.clientWidth],
+  nodes: Array.from(svg.querySelectorAll('g.cvor')).map(g => ({
+    label: g.querySelector('text.oznaka').textContent,
+    full: g.querySelector('title').textContent,
+    classes: g.getAttribute('class'),
+    mark: (g.querySelector('text.oznaka-koraka') || {}).textContent || '',
+    font: parseFloat(getComputedStyle(g.querySelector('text.oznaka')).fontSize),
+    rect: box(g.querySelector('rect').getBoundingClientRect())})),
+  edges: Array.from(svg.querySelectorAll('.ivice line')).map(l => box(l.getBoundingClientRect())),
+};
+"""
 
 
-def _update(n):
-    n[1] = max(_h(n[2]), _h(n[3])) + 1
-
-
-def _right(y):
-    x = y[2]
-    y[2], x[3] = x[3], y
-    _update(y)
-    _update(x)
-    return x
-
-
-def _left(x):
-    y = x[3]
-    x[3], y[2] = y[2], x
-    _update(x)
-    _update(y)
-    return y
-
-
-def _rebalance(n, log):
-    b = _h(n[2]) - _h(n[3])
-    if b > 1:
-        if _h(n[2][2]) < _h(n[2][3]):
-            log.append(("levo-desno", n[0]))
-            n[2] = _left(n[2])
-        else:
-            log.append(("udesno", n[0]))
-        return _right(n)
-    if b < -1:
-        if _h(n[3][2]) > _h(n[3][3]):
-            log.append(("desno-levo", n[0]))
-            n[3] = _right(n[3])
-        else:
-            log.append(("ulevo", n[0]))
-        return _left(n)
-    return n
-
-
-def avl_insert(n, k, log):
-    if not n:
-        return [k, 0, None, None]
-    if k > n[0]:
-        n[3] = avl_insert(n[3], k, log)
-    else:
-        n[2] = avl_insert(n[2], k, log)
-    _update(n)
-    return _rebalance(n, log)
-
-
-def _take_min(n, box, log):
-    if not n[2]:
-        box.append(n[0])
-        return n[3]
-    n[2] = _take_min(n[2], box, log)
-    _update(n)
-    return _rebalance(n, log)
-
-
-def avl_erase(n, k, log):
-    if not n:
-        return None
-    if k < n[0]:
-        n[2] = avl_erase(n[2], k, log)
-    elif k > n[0]:
-        n[3] = avl_erase(n[3], k, log)
-    else:
-        if not n[2]:
-            return n[3]
-        if not n[3]:
-            return n[2]
-        box = []
-        n[3] = _take_min(n[3], box, log)
-        n[0] = box[0]
-    _update(n)
-    return _rebalance(n, log)
-
-
-def named(log):
-    words = {"udesno": "jednostruka rotacija udesno", "ulevo": "jednostruka rotacija ulevo",
-             "levo-desno": "dvostruka rotacija levo-desno", "desno-levo": "dvostruka rotacija desno-levo"}
-    return ", ".join(f"{words[kind]} kod {key}" for kind, key in log) or "nema rebalansiranja"
+def shape(node):
+    if node is None:
+        return "-"
+    if node["left"] is None and node["right"] is None:
+        return node["key"]
+    return f'{node["key"]}({shape(node["left"])},{shape(node["right"])})'
 
 
 class Page(unittest.TestCase):
@@ -200,13 +196,95 @@ class Page(unittest.TestCase):
         self.type_into("avl-kljuc", str(key))
         self.click("avl-" + operation)
 
+    def speed(self, value):
+        Select(self.d.find_element(By.ID, "avl-brzina")).select_by_value(str(value))
+
+    def build(self, keys):
+        """Inserts the keys with the animation off, then turns it back on."""
+        before = self.d.find_element(By.ID, "avl-brzina").get_attribute("value")
+        self.speed(0)
+        for key in keys:
+            self.avl("ubaci", key)
+        self.speed(before)
+
+    def drawn(self, svg_id="avl-crtez"):
+        """Waits until the drawing's animation has ended and it is laid out
+        for the frame's current width."""
+        WebDriverWait(self.d, 20).until(lambda d: d.execute_script(
+            "const s = document.getElementById(arguments[0]);"
+            "return s.dataset.animacija === 'gotova' && Number(s.dataset.okvir) === s.parentNode.clientWidth",
+            svg_id))
+
+    def drawing(self, svg_id="avl-crtez", inorder=None):
+        """Reads the drawing's geometry, checks it, and returns its tree as
+        key(left,right). Checked: every node inside the frame, the frame not
+        scrolling sideways, every edge joining a parent's centre to a child's
+        centre below it, and the keys left to right in in-order."""
+        self.drawn(svg_id)
+        g = self.d.execute_script(DRAWING, svg_id)
+        frame, nodes = g["frame"], g["nodes"]
+        for n in nodes:
+            r = n["rect"]
+            self.assertTrue(frame["left"] - 0.5 <= r["left"] and r["right"] <= frame["right"] + 0.5 and
+                            frame["top"] - 0.5 <= r["top"] and r["bottom"] <= frame["bottom"] + 0.5,
+                            f"node {n['full']} at {r} is outside the frame {frame}")
+            self.assertGreaterEqual(n["font"], 9 - 0.01, n["full"])
+            n["key"] = re.match(r"-?\d+", n["label"]).group(0)
+            n["x"], n["y"] = (r["left"] + r["right"]) / 2, (r["top"] + r["bottom"]) / 2
+            n["left"] = n["right"] = None
+        self.assertLessEqual(g["scroll"][0], g["scroll"][1], "the frame scrolls sideways")
+
+        def at(x, y):
+            found = [n for n in nodes if abs(n["x"] - x) < 1.5 and abs(n["y"] - y) < 1.5]
+            return found[0] if len(found) == 1 else None
+
+        children = set()
+        for e in g["edges"]:
+            ends = [(at(e["left"], e["top"]), at(e["right"], e["bottom"])),
+                    (at(e["right"], e["top"]), at(e["left"], e["bottom"]))]
+            pair = [(a, b) for a, b in ends if a is not None and b is not None and a is not b]
+            self.assertTrue(pair, f"edge {e} does not join two nodes")
+            parent, child = pair[0]
+            self.assertGreater(child["y"], parent["y"] + 5, f"{child['full']} is not below {parent['full']}")
+            side = "left" if child["x"] < parent["x"] else "right"
+            self.assertIsNone(parent[side], f"{parent['full']} has two {side} children")
+            self.assertNotIn(id(child), children, f"{child['full']} has two parents")
+            parent[side] = child
+            children.add(id(child))
+        roots = [n for n in nodes if id(n) not in children]
+        self.assertLessEqual(len(roots), 1, "the edges do not join the nodes into one tree")
+        if inorder is None:
+            inorder = self.text("avl-inorder").split()
+        by_x = [n["full"] for n in sorted(nodes, key=lambda n: n["x"])]
+        self.assertEqual(by_x, inorder, "keys left to right are not in in-order")
+        return shape(roots[0]) if roots else "-"
+
+    def marks(self):
+        return self.d.execute_script(
+            "return Array.from(document.querySelectorAll('#avl-crtez g.cvor')).filter(g => g.querySelector('.oznaka-koraka'))"
+            ".map(g => [g.querySelector('title').textContent, g.getAttribute('class').split(' ').slice(1).join(' '),"
+            " g.querySelector('.oznaka-koraka').textContent])")
+
+    def step(self):
+        return self.d.execute_script("return document.getElementById('avl-crtez').dataset.funkcija")
+
     def shoot(self, name):
         SHOTS.mkdir(parents=True, exist_ok=True)
         for width, height, suffix in ((1280, 900, "full"), (390, 844, "phone")):
             self.d.set_window_size(width, height)
-            time.sleep(0.3)
+            for svg_id in self.d.execute_script(
+                    "return Array.from(document.querySelectorAll('svg[data-animacija]'))"
+                    ".filter(s => s.parentNode.clientWidth > 0).map(s => s.id)"):
+                self.drawn(svg_id)
             self.d.save_screenshot(str(SHOTS / f"{name}-{suffix}.png"))
         self.d.set_window_size(1280, 900)
+
+    def shoot_at(self, name, width, height):
+        SHOTS.mkdir(parents=True, exist_ok=True)
+        self.d.set_window_size(width, height)
+        self.drawn()
+        self.d.execute_script("document.getElementById('avl-crtez').parentNode.scrollIntoView()")
+        self.d.save_screenshot(str(SHOTS / f"{name}.png"))
 
     # ---- the AVL panel
     def test_avl_demo_run_shows_avl_demo_tree_and_lines(self):
@@ -214,75 +292,226 @@ class Page(unittest.TestCase):
         lines = out.split("\n")
         after_insertions = lines[1] + "\n"
         after_deletion = lines[lines.index("Inorder posle brisanja 40:") + 1] + "\n"
+        self.speed(0)
         for _ in range(6):
             self.click("avl-demo")
         self.assertEqual(self.text("avl-inorder"), after_insertions)
-        self.assertEqual(sorted(self.labels("avl-crtez")), sorted(after_insertions.split()))
+        for width in (1280, 375):
+            self.d.set_window_size(width, 900)
+            self.assertEqual(self.drawing(), "30(20(10,25),40(-,50))", width)
         self.assertEqual(self.text("avl-provera"), "OK")
         sideways = out.split("Stablo (sideways) posle ubacivanja:\n")[1].split("\n\n")[0] + "\n"
         self.assertEqual(self.text("avl-sideways"), sideways)
+        self.shoot_at("avl-demo-375", 375, 800)
+        self.d.set_window_size(1280, 900)
         self.click("avl-demo")  # the lookup of 25
         self.assertIn("POSTOJI", self.text("avl-poruka"))
+        self.assertCountEqual(self.marks(), [["30(h=2,f=0)", "put", "put"], ["20(h=1,f=0)", "put", "put"],
+                                        ["25(h=0,f=0)", "nadjen", "nadjen"]])
         self.click("avl-demo")  # the deletion of 40
         self.assertEqual(self.text("avl-inorder"), after_deletion)
-        self.assertEqual(sorted(self.labels("avl-crtez")), sorted(after_deletion.split()))
+        self.assertEqual(self.drawing(), "30(20(10,25),50)")
         self.assertEqual(self.text("avl-model"), "")
-        self.shoot("avl")
 
-    def test_insertions_name_the_right_left_rotation_at_20(self):
-        for key in (10, 20, 30, 40, 50):
-            self.avl("ubaci", key)
-        self.avl("ubaci", 25)
-        self.assertEqual(self.text("avl-rebalans"),
-                         "Rebalansiranja (odozdo nagore): dvostruka rotacija desno-levo kod 20")
-        self.assertIn("dvostruka rotacija desno-levo kod 20", self.text("avl-dnevnik"))
+    def test_textbook_cases_step_by_step(self):
+        for name, keys, (operation, key), named, steps in TEXTBOOK:
+            with self.subTest(name):
+                self.click("avl-oslobodi")
+                self.build(keys)
+                if not self.d.find_element(By.ID, "avl-koraci").is_selected():
+                    self.click("avl-koraci")
+                self.avl(operation, key)
+                seen = []
+                for i in range(len(steps)):
+                    if i:
+                        self.click("avl-sledeci")
+                    tree = self.drawing(inorder=None if i == len(steps) - 1 else self.model_inorder())
+                    seen.append((self.step(), tree))
+                    self.assertTrue(self.text("avl-korak").startswith(f"Korak {i + 1} od {len(steps)}, {self.step()}: "),
+                                    f"steps so far {seen}, expected {steps}; the page says: {self.text('avl-korak')}")
+                    if i < len(steps) - 1:
+                        self.assertIn("konacno stanje modula", self.text("avl-izlaz-napomena"))
+                    if self.step() == "rebalansiraj":
+                        marked = {c for _, c, _ in self.marks()}
+                        self.assertEqual(marked, {"neuravnotezen", "pivot"})
+                    highlighted, code = self.highlighted()
+                    self.assertEqual(highlighted, self.step())
+                    self.assertRegex(code, rf"(?m)^[A-Za-z_][^;(\n]*\b{self.step()}\(")
+                self.assertEqual(seen, steps)
+                self.assertEqual(self.text("avl-izlaz-napomena"), "")
+                self.assertEqual(self.text("avl-rebalans"), "Rebalansiranja (odozdo nagore): " + named)
+                self.assertEqual(self.text("avl-model"), "")
+                self.assertEqual(self.text("avl-provera"), "OK")
+                self.click("avl-prethodni")
+                self.assertEqual((self.step(), self.drawing(inorder=self.model_inorder())), steps[-2])
 
-    def test_deletion_names_every_rebalancing(self):
-        keys = [25, 11, 5, 9, 29, 36, 34, 1, 28, 32, 7, 39]
-        root = None
-        for key in keys:
-            root = avl_insert(root, key, [])
-            self.avl("ubaci", key)
-        log = []
-        avl_erase(root, 1, log)
-        self.assertGreaterEqual(len(log), 2, "the case must rebalance at several nodes")
-        self.avl("obrisi", 1)
-        self.assertEqual(self.text("avl-rebalans"), "Rebalansiranja (odozdo nagore): " + named(log))
-        self.assertEqual(self.text("avl-model"), "")
-        self.assertEqual(self.text("avl-provera"), "OK")
+    def highlighted(self):
+        """The function named above the module's source, and its marked text."""
+        return self.d.execute_script(
+            "const k = document.getElementById('avl-izvor-kod');"
+            "return [k.dataset.funkcija, (k.querySelector('mark') || {}).textContent || '']")
+
+    def test_source_beside_the_steps_is_the_module_itself(self):
+        source = (ROOT / "avl_demo" / "avl.cpp").read_text()
+        self.assertEqual(self.d.execute_script("return AVL_IZVOR"), source)
+        named = {function for *_, steps in TEXTBOOK for function, _ in steps} | {"avl_nadji", "avl_oslobodi"}
+        for function in sorted(named):
+            found = self.d.execute_script(
+                "const g = AvlIzvor.granice(AVL_IZVOR, arguments[0]); return g && AVL_IZVOR.slice(g.od, g.do)", function)
+            self.assertIsNotNone(found, function)
+            self.assertRegex(found, rf"(?m)^[A-Za-z_][^;(\n]*\b{function}\([^;]*$", function)
+            self.assertTrue(found.rstrip().endswith("}"), function)
+        self.speed(0)
+        self.build([10])
+        for operation, function in (("nadji", "avl_nadji"), ("oslobodi", "avl_oslobodi")):
+            self.avl(operation, 10)
+            self.assertEqual(self.highlighted()[0], function)
+
+    def model_inorder(self):
+        """The drawn labels in key order: the in-order of a step's tree, whose
+        keys are distinct in the textbook cases, before the module's printout
+        applies."""
+        return sorted(self.d.execute_script(
+            "return Array.from(document.querySelectorAll('#avl-crtez g.cvor title')).map(t => t.textContent)"),
+            key=lambda label: int(label.split("(")[0]))
+
+    def test_step_shows_the_model_heights_and_marks_not_by_colour_alone(self):
+        self.build([10, 30])
+        self.click("avl-koraci")
+        self.avl("ubaci", 20)
+        self.assertEqual(self.text("avl-korak"),
+                         "Korak 1 od 6, ubaci_rec: put pretrage za 20: 10 -> 30; 20 ide levo od 30, na prazno mesto.")
+        self.assertCountEqual(self.marks(), [["10(h=1,f=-1)", "put", "put"], ["30(h=0,f=0)", "put", "put"]])
+        self.click("avl-sledeci")
+        self.click("avl-sledeci")
+        self.drawn()
+        self.assertEqual(self.text("avl-korak"),
+                         "Korak 3 od 6, rebalansiraj: cvor 10 (h=2) ima levo podstablo visine -1 i desno visine 1, "
+                         "balans -2; teze je desno dete 30, sa balansom +1: slucaj RL, dvostruka rotacija desno-levo.")
+        self.assertCountEqual(self.marks(), [["10(h=2,f=-2)", "neuravnotezen", "f=-2"], ["30(h=1,f=1)", "pivot", "teze dete"]])
+        styles = self.d.execute_script(
+            "return Array.from(document.querySelectorAll('#avl-crtez g.cvor rect'))"
+            ".map(r => getComputedStyle(r).strokeDasharray + ' ' + getComputedStyle(r).strokeWidth)")
+        self.assertEqual(len(set(styles)), 3, f"the unbalanced node, the heavy child and the plain node look alike: {styles}")
+        self.click("avl-sledeci")
+        self.drawn()
+        self.assertEqual(self.text("avl-korak"),
+                         "Korak 4 od 6, rotiraj_desno: 20 se penje na mesto cvora 30, a 30 postaje njegovo desno dete; "
+                         "nove visine: 30 h=0, 20 h=1. To je prvi deo dvostruke rotacije.")
+        self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), "avl-sledeci")
+        # The verdict and printouts meanwhile are the module's final ones.
+        self.assertEqual(self.text("avl-inorder"), "10(h=0,f=0)  20(h=1,f=0)  30(h=0,f=0)  \n")
+
+    def test_playback_runs_through_the_steps_and_a_new_operation_ends_it(self):
+        self.build([10, 20])
+        self.speed(1)
+        self.avl("ubaci", 30)
+        self.assertEqual(self.d.execute_script("return document.getElementById('avl-crtez').dataset.animacija"), "radi")
+        self.avl("ubaci", 40)
+        self.assertEqual(self.drawing(), "20(10,30(-,40))")
+        self.assertEqual(self.step(), "avl_ubaci")
+        entries = self.d.execute_script(
+            "return Array.from(document.querySelectorAll('#avl-dnevnik li span')).map(s => s.textContent)")
+        self.assertEqual(entries[2], "avl_ubaci(30): true: ubacen; jednostruka rotacija ulevo kod 10")
+        self.assertEqual(entries[3], "avl_ubaci(40): true: ubacen; nema rebalansiranja")
 
     def test_log_replays_an_earlier_step(self):
-        for key in (10, 20, 30, 40):
-            self.avl("ubaci", key)
+        self.build([10, 20, 30, 40])
+        self.speed(0)
         self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik button")[2].click()
         self.assertEqual(self.text("avl-poruka"), "Ponovljeno polako: avl_ubaci(30): true: ubacen")
+        self.assertEqual(self.d.switch_to.active_element.get_attribute("data-indeks"), "2")
+        self.assertEqual(self.drawing(), "20(10,30)")
         self.assertEqual(self.text("avl-rebalans"), "Rebalansiranja (odozdo nagore): jednostruka rotacija ulevo kod 10")
-        self.assertEqual(sorted(self.labels("avl-crtez")), ["10(h=0,f=0)", "20(h=1,f=0)", "30(h=0,f=0)"])
         self.assertEqual(len(self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik li.neprimenjeno")), 1)
         self.click_text("Nazad na kraj dnevnika")
-        self.assertEqual(len(self.labels("avl-crtez")), 4)
+        self.assertEqual(self.drawing(), "20(10,30(-,40))")
 
-    def test_practice_mode_marks_wrong_and_right_guesses(self):
+    def test_log_entries_stay_and_a_replayed_deletion_moves_the_key(self):
+        self.build([20, 10, 30, 5, 25, 40, 35])
+        self.speed(0)
+        self.avl("obrisi", 20)
+        log = self.text("avl-dnevnik")
+        self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik button")[0].click()
+        self.click_text("Nazad na kraj dnevnika")
+        self.assertEqual(self.text("avl-dnevnik"), log)
+        self.click("avl-koraci")
+        self.speed(3)
+        self.d.execute_script("""
+            window.putnici = [];
+            new MutationObserver(ms => ms.forEach(m => m.addedNodes.forEach(n => {
+              if (n.classList && n.classList.contains('putnik')) { window.putnici.push(n.textContent); }
+            }))).observe(document.getElementById('avl-crtez'), {childList: true, subtree: true});""")
+        self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik button")[7].click()
+        for _ in range(6):
+            self.drawn()
+            self.click("avl-sledeci")
+        self.assertEqual(self.drawing(), "25(10(5,-),35(30,40))")
+        self.assertEqual(self.d.execute_script("return window.putnici"), ["25"])
+        self.assertEqual(self.text("avl-dnevnik"), log)
+
+    def test_a_new_operation_after_a_replay_warns_before_dropping_entries(self):
+        self.build([10, 20, 30, 40])
+        self.speed(0)
+        self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik button")[1].click()
+        log = self.text("avl-dnevnik")
+        self.avl("ubaci", 99)
+        self.assertIn("brise kasnije unose dnevnika (2)", self.text("avl-greska"))
+        self.assertEqual(self.text("avl-dnevnik"), log)
+        self.assertEqual(self.drawing(), "10(-,20)")
+        self.avl("ubaci", 99)
+        self.assertEqual(self.text("avl-greska"), "")
+        self.assertEqual(len(self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik li")), 3)
+        self.assertEqual(self.drawing(), "20(10,99)")
+
+    def test_practice_mode_asks_once_per_operation(self):
+        self.speed(0)
         self.click("avl-vezba")
-        self.type_into("avl-predvidjanje", "nema")
-        self.avl("ubaci", 10)
-        self.assertTrue(self.text("avl-vezba-ocena").startswith("Tacno"))
+        self.type_into("avl-kljuc", "10")
+        self.click("avl-ubaci")
+        self.assertEqual(self.text("avl-vezba-ocena"), "Predvidi rebalansiranja za avl_ubaci(10), pa pritisni Enter.")
+        self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), "avl-predvidjanje")
+        self.d.switch_to.active_element.send_keys("nema", Keys.ENTER)
+        self.assertEqual(self.text("avl-vezba-ocena"), "Tacno predvidjanje.")
+        self.assertEqual(self.d.find_element(By.ID, "avl-predvidjanje").get_attribute("value"), "")
         self.type_into("avl-predvidjanje", "D 10")
         self.avl("ubaci", 20)
         self.assertTrue(self.text("avl-vezba-ocena").startswith("Netacno"), self.text("avl-vezba-ocena"))
-        self.type_into("avl-predvidjanje", "L 10")
+        self.assertEqual(self.d.find_element(By.ID, "avl-predvidjanje").get_attribute("value"), "")
         self.avl("ubaci", 30)
-        self.assertTrue(self.text("avl-vezba-ocena").startswith("Tacno"), self.text("avl-vezba-ocena"))
+        # The previous verdict and message are gone while the new question waits.
+        self.assertEqual(self.text("avl-vezba-ocena"), "Predvidi rebalansiranja za avl_ubaci(30), pa pritisni Enter.")
+        self.assertEqual(self.text("avl-poruka"), "")
+        self.d.switch_to.active_element.send_keys("L 10", Keys.ENTER)
+        self.assertEqual(self.text("avl-vezba-ocena"), "Tacno predvidjanje.")
+        self.assertIn("avl_ubaci(30): true: ubacen; jednostruka rotacija ulevo kod 10 (vezba: tacno)", self.text("avl-dnevnik"))
+        self.d.switch_to.active_element.send_keys(Keys.ENTER)
+        self.assertEqual(self.text("avl-dnevnik").count("avl_ubaci(30)"), 1, "an answer was graded twice")
 
-    def test_equal_key_moved_right_is_rejected_and_marked(self):
-        for _ in range(3):
-            self.avl("ubaci", 5)
+    def test_random_keys_are_new_and_never_graded(self):
+        self.speed(0)
+        self.click("avl-vezba")
+        for _ in range(5):
+            self.click("avl-slucajni")
+        keys = [int(k.split("(")[0]) for k in self.text("avl-inorder").split()]
+        self.assertEqual(len(keys), 35)
+        self.assertEqual(len(set(keys)), 35)
+        self.assertEqual(self.text("avl-provera"), "OK")
+        self.assertNotIn("vezba", self.text("avl-dnevnik"))
+        self.assertEqual(self.text("avl-vezba-ocena"), "")
+        self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), "avl-slucajni")
+        self.drawing()
+
+    def test_equal_key_moved_right_is_explained_and_marked(self):
+        self.build([5, 5, 5])
         self.assertEqual(self.text("avl-provera"), "NE VALJA")
-        marked = self.d.execute_script(
-            "return Array.from(document.querySelectorAll('#avl-crtez g.pogresan text')).map(t => t.textContent)")
-        self.assertEqual(marked, ["5(h=0,f=0)"])
+        self.assertIn("Modul stavlja jednak kljuc levo, ali rotacija moze da ga prenese desno od blizanca. "
+                      "Stablo je i dalje uravnotezeno po visini; narusen je samo redosled pretrage po \"<\".",
+                      self.text("avl-provera-zasto"))
+        self.assertEqual(self.marks(), [["5(h=0,f=0)", "pogresan", "van reda"]])
 
     def test_malformed_key_is_refused_and_changes_nothing(self):
+        self.speed(0)
         self.avl("ubaci", 7)
         before = (self.labels("avl-crtez"), self.text("avl-dnevnik"), self.text("avl-inorder"))
         for bad in ("12a", "2147483648", "1.5", "", "0x10"):
@@ -348,6 +577,92 @@ class Page(unittest.TestCase):
     def free_heap(self):
         self.d.execute_script("const m = strana.stablo.modul; zauzeto.forEach(a => m._free(a)); zauzeto = [];")
 
+    def test_trees_fit_their_frame(self):
+        def level_order(low, high):
+            keys, ranges = [], [(low, high)]
+            while ranges:
+                a, b = ranges.pop(0)
+                if a <= b:
+                    mid = (a + b) // 2
+                    keys.append(mid)
+                    ranges += [(a, mid - 1), (mid + 1, b)]
+            return keys
+
+        rng = random.Random(20)
+        cases = [(1280, level_order(1001, 1063)), (1280, level_order(1001, 1031)),
+                 (1280, list(range(1001, 1064))), (1280, rng.sample(range(-999, 10000), 63)),
+                 (375, level_order(1001, 1015)), (375, list(range(1001, 1016))), (375, list(range(-999, -984))[::-1]),
+                 (375, rng.sample(range(-999, 10000), 15))]
+        for width, keys in cases:
+            with self.subTest(width=width, keys=keys):
+                self.d.set_window_size(width, 900)
+                self.click("avl-oslobodi")
+                self.build(keys)
+                self.drawing()
+                if len(keys) == 31 and keys[0] == 1016:
+                    self.shoot_at("avl-31-1280", 1280, 900)
+
+    def test_a_larger_tree_scrolls_with_the_new_node_in_view(self):
+        self.d.set_window_size(375, 900)
+        self.build(range(1001, 1041))
+        self.click("avl-koraci")
+        self.avl("ubaci", 1041)
+        self.click("avl-sledeci")
+        self.drawn()
+        self.assertIn(["1041(h=0,f=0)", "nov", "nov"], self.marks())
+        g = self.d.execute_script(DRAWING, "avl-crtez")
+        self.assertGreater(g["scroll"][0], g["scroll"][1], "40 nodes should not fit at 375 px")
+        new = [n for n in g["nodes"] if n["full"].startswith("1041(")][0]
+        self.assertTrue(g["frame"]["left"] <= new["rect"]["left"] and new["rect"]["right"] <= g["frame"]["right"],
+                        (g["frame"], new["rect"]))
+        self.assertTrue(all(n["font"] >= 9 - 0.01 for n in g["nodes"]))
+
+    def test_nothing_is_clipped_while_nodes_move(self):
+        watch = """
+            const svg = document.getElementById('avl-crtez');
+            window.seen = {frames: 0, clipped: []};
+            window.watching = true;
+            (function frame() {
+              const r = svg.getBoundingClientRect();
+              svg.querySelectorAll('g.cvor rect, text.putnik').forEach(e => {
+                const b = e.getBoundingClientRect();
+                if (b.left < r.left - 0.5 || b.right > r.right + 0.5 || b.top < r.top - 0.5 || b.bottom > r.bottom + 0.5) {
+                  window.seen.clipped.push(e.parentNode.textContent || e.textContent);
+                }
+              });
+              if (svg.dataset.animacija === 'radi') { window.seen.frames++; }
+              if (window.watching) { requestAnimationFrame(frame); }
+            })();"""
+        cases = [(1280, [25, 11, 5, 9, 29, 36, 34, 1, 28, 32, 7, 39], 1),
+                 (375, [25, 11, 5, 9, 29, 36, 34, 1, 28, 32, 7, 39], 1),
+                 (375, list(range(1001, 1031)), 1016)]
+        for width, keys, deleted in cases:
+            with self.subTest(width=width, deleted=deleted):
+                self.d.set_window_size(width, 900)
+                self.click("avl-oslobodi")
+                self.build(keys)
+                self.speed(3)
+                self.d.execute_script(watch)
+                self.avl("obrisi", deleted)
+                self.drawn()
+                seen = self.d.execute_script("window.watching = false; return window.seen")
+                self.assertGreater(seen["frames"], 5, "no animation was watched")
+                self.assertEqual(seen["clipped"], [])
+
+    def test_search_tree_drawing_fits_a_deep_chain_sideways(self):
+        self.tab("stablo")
+        for width, count in ((1280, 63), (375, 15)):
+            with self.subTest(width=width):
+                self.d.set_window_size(width, 900)
+                values = list(range(1001, 1001 + count))
+                self.type_into("stablo-ulaz", " ".join(map(str, values)))
+                self.click("stablo-ucitaj-listu")
+                tree = self.drawing("stablo-crtez", inorder=[str(v) for v in values])
+                chain = str(values[-1])
+                for v in reversed(values[:-1]):
+                    chain = f"{v}(-,{chain})"
+                self.assertEqual(tree, chain)
+
     # ---- the search-tree panel
     def load(self, button):
         self.click(button)
@@ -362,13 +677,13 @@ class Page(unittest.TestCase):
         self.set_text("stablo-ulaz", numbers)
         return self.load("stablo-ucitaj-listu")
 
-    def marks(self):
+    def walk_marks(self):
         """Each drawn node's label with its walk mark and mark text."""
         return self.d.execute_script("""
             return Array.from(document.querySelectorAll('#stablo-crtez g.cvor')).map(g => [
               g.querySelector('text.oznaka').textContent,
               ['tekuci', 'u-redu', 'ispisan'].filter(k => g.classList.contains(k)).join(),
-              (g.querySelector('text.znak') || {}).textContent || '']).sort((a, b) => a[0] - b[0])""")
+              (g.querySelector('text.oznaka-koraka') || {}).textContent || '']).sort((a, b) => a[0] - b[0])""")
 
     def test_search_tree_panel_prints_tree_demo_lines_on_the_examples(self):
         out, _ = native("tree_demo", EXAMPLES)
@@ -382,7 +697,7 @@ class Page(unittest.TestCase):
         self.assertEqual(self.text("stablo-sirina"), lines[7])
         self.click("stablo-do-kraja")
         self.assertTrue(self.wait_for(lambda: "Ponovljeni red je isti kao ispis" in self.text("stablo-korak-poruka")))
-        self.assertEqual(self.marks(), [[str(v), "ispisan", f"ispis {i + 1}"] for i, v in enumerate(range(1, 6))])
+        self.assertEqual(self.walk_marks(), [[str(v), "ispisan", f"ispis {i + 1}"] for i, v in enumerate(range(1, 6))])
         self.shoot("stablo")
 
     # A previous tree, then one line: the result, what the message says of
@@ -540,7 +855,7 @@ class Page(unittest.TestCase):
             self.assertEqual(self.text("stablo-korak-poruka"), message)
             self.assertEqual(self.text("stablo-red"), queue)
             if marked:
-                self.assertEqual(self.marks(), [[k, *marked.get(k, ["", ""])] for k in ("1", "2", "3", "4", "5")])
+                self.assertEqual(self.walk_marks(), [[k, *marked.get(k, ["", ""])] for k in ("1", "2", "3", "4", "5")])
         self.click("stablo-korak")
         self.assertIn("dequeue vraca 2: red je prazan, obilazak je gotov. Ponovljeni red je isti",
                       self.text("stablo-korak-poruka"))
@@ -1157,6 +1472,7 @@ class Page(unittest.TestCase):
 
 if __name__ == "__main__":
     result = unittest.main(argv=sys.argv[:1], exit=False, verbosity=2).result
-    print(f"{result.testsRun - len(result.failures) - len(result.errors)} passed, "
-          f"{len(result.failures) + len(result.errors)} failed")
+    # A failed subtest is reported under its test: count each test once.
+    failed = {getattr(test, "test_case", test).id() for test, _ in result.failures + result.errors}
+    print(f"{result.testsRun - len(failed)} passed, {len(failed)} failed")
     sys.exit(0 if result.wasSuccessful() else 1)
