@@ -28,7 +28,7 @@ var AvlIzvor = (function () {
   }
 
   var kod = document.getElementById('avl-izvor-kod');
-  var istaknuta = null;
+  var istaknuta;
 
   // Shows the source with ime's definition marked and scrolled into view;
   // an unknown name marks nothing.

@@ -215,18 +215,19 @@ class Page(unittest.TestCase):
             "return s.dataset.animacija === 'gotova' && Number(s.dataset.okvir) === s.parentNode.clientWidth",
             svg_id))
 
-    def drawing(self, svg_id="avl-crtez", inorder=None):
+    def drawing(self, svg_id="avl-crtez", inorder=None, scrolls_down=False):
         """Reads the drawing's geometry, checks it, and returns its tree as
-        key(left,right). Checked: every node inside the frame, the frame not
-        scrolling sideways, every edge joining a parent's centre to a child's
-        centre below it, and the keys left to right in in-order."""
+        key(left,right). Checked: every node inside the frame (only between
+        its sides where the frame may scroll down), the frame not scrolling
+        sideways, every edge joining a parent's centre to a child's centre
+        below it, and the keys left to right in in-order."""
         self.drawn(svg_id)
         g = self.d.execute_script(DRAWING, svg_id)
         frame, nodes = g["frame"], g["nodes"]
         for n in nodes:
             r = n["rect"]
             self.assertTrue(frame["left"] - 0.5 <= r["left"] and r["right"] <= frame["right"] + 0.5 and
-                            frame["top"] - 0.5 <= r["top"] and r["bottom"] <= frame["bottom"] + 0.5,
+                            (scrolls_down or frame["top"] - 0.5 <= r["top"] and r["bottom"] <= frame["bottom"] + 0.5),
                             f"node {n['full']} at {r} is outside the frame {frame}")
             self.assertGreaterEqual(n["font"], 9 - 0.01, n["full"])
             n["key"] = re.match(r"-?\d+", n["label"]).group(0)
@@ -657,7 +658,7 @@ class Page(unittest.TestCase):
                 values = list(range(1001, 1001 + count))
                 self.type_into("stablo-ulaz", " ".join(map(str, values)))
                 self.click("stablo-ucitaj-listu")
-                tree = self.drawing("stablo-crtez", inorder=[str(v) for v in values])
+                tree = self.drawing("stablo-crtez", inorder=[str(v) for v in values], scrolls_down=True)
                 chain = str(values[-1])
                 for v in reversed(values[:-1]):
                     chain = f"{v}(-,{chain})"
@@ -833,7 +834,7 @@ class Page(unittest.TestCase):
         self.assertTrue(after["3"]["x"] < after["5"]["x"] < after["6"]["x"] < after["8"]["x"], after)
         self.assertGreater(after["6"]["y"], after["8"]["y"])
 
-    def test_walk_marks_the_drawing_with_the_queue_beside_it(self):
+    def test_walk_marks_the_drawing_with_the_queue_in_view(self):
         self.tab("stablo")
         self.load_levels("[1, 2, 3, null, 4, 5]")
         steps = [
@@ -859,7 +860,7 @@ class Page(unittest.TestCase):
         self.click("stablo-korak")
         self.assertIn("dequeue vraca 2: red je prazan, obilazak je gotov. Ponovljeni red je isti",
                       self.text("stablo-korak-poruka"))
-        # A chain 40 levels deep: the queue stays beside the drawing, in view.
+        # A chain 40 levels deep: the queue stays under the drawing, in view.
         self.load_list(" ".join(str(i) for i in range(1, 41)))
         for _ in range(3):
             self.click("stablo-korak")
@@ -1342,11 +1343,17 @@ class Page(unittest.TestCase):
     def test_texts_in_the_drawing_have_4_5_to_1_on_every_fill(self):
         for key in (20, 10, 30, 25, 35):
             self.avl("ubaci", key)
-        self.avl("obrisi", 20)  # 25 travels into the deleted key's node
-        travelling = self.d.execute_script(self.COLOURS + """
-          var t = document.querySelector('#avl-crtez text.putnik');
-          return t && {fill: rgba(getComputedStyle(t).fill),
-                       frame: behind(document.getElementById('avl-crtez'))}""")
+        self.avl("obrisi", 20)  # 25 travels into the deleted key's node at the copy step
+        travelling = None
+
+        def read_travelling():
+            nonlocal travelling
+            travelling = self.d.execute_script(self.COLOURS + """
+              var t = document.querySelector('#avl-crtez text.putnik');
+              return t && {fill: rgba(getComputedStyle(t).fill),
+                           frame: behind(document.getElementById('avl-crtez'))}""")
+            return travelling is not None
+        self.wait_for(read_travelling)
         self.assertIsNotNone(travelling, "no travelling key after a two-child deletion")
         self.assertGreaterEqual(self.contrast(travelling["fill"][:3], travelling["frame"]), 4.5, travelling)
         # Every kind of node the style sheet styles, drawn in the frame with a label
