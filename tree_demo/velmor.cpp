@@ -326,13 +326,14 @@ public:
         if (n <= kapacitet_) {
             return true;
         }
+        if (n > kNajvise) {
+            return false;
+        }
         size_t novi = kapacitet_ == 0 ? kPocetni : kapacitet_;
         while (novi < n) {
             novi *= 2;
         }
-        if (novi > UINT32_MAX) {
-            return false;
-        }
+        novi = novi < kNajvise ? novi : kNajvise;
         if (!uvecaj(cvorovi_, novi) || !uvecaj(unosi_, novi) || !uvecaj(pomocni_, novi)) {
             return false;
         }
@@ -380,6 +381,8 @@ public:
 
 private:
     static constexpr size_t kPocetni = 64;
+    // Read positions are 32-bit, and no array's size in bytes may wrap.
+    static constexpr size_t kNajvise = SIZE_MAX / sizeof(Unos) < UINT32_MAX ? SIZE_MAX / sizeof(Unos) : UINT32_MAX;
 
     template <typename T> static bool uvecaj(T *&niz, size_t n)
     {
