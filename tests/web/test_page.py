@@ -1089,19 +1089,26 @@ class Page(unittest.TestCase):
             with self.subTest(language=code):
                 self.open_in(code)
                 self.tab("stablo")
-                self.click("stablo-ucitaj-listu")
+                self.load("stablo-ucitaj-listu")
                 self.axe("the search tree after ulaz.txt")
-                self.click("stablo-ucitaj-nivoe")
+                self.load("stablo-ucitaj-nivoe")
                 self.click("stablo-korak")
                 self.axe("the search tree after ulaz2.txt and one breadth-first step")
                 self.click("stablo-do-kraja")
+                self.assertTrue(self.wait_for(lambda: self.t("stablo.korak.isto") in self.text("stablo-korak-poruka")))
                 self.type_into("stablo-vrednost", "6")
                 self.click("stablo-dodaj")
                 self.axe("the search tree after the whole walk and an insertion")
                 self.d.execute_script("document.getElementById('stablo-ulaz').value = "
                                       "Array.from({length: 100000}, (_, i) => (i * 7919) % 100003).join(' ')")
-                self.click("stablo-ucitaj-listu")
+                self.load("stablo-ucitaj-listu")
                 self.axe("the search tree after 10^5 numbers")
+                self.click("stablo-korak")
+                self.click("stablo-korak")
+                self.axe("the search tree of 10^5 numbers after two breadth-first steps")
+                self.click("stablo-do-kraja")
+                self.assertTrue(self.wait_for(lambda: self.t("stablo.korak.isto") in self.text("stablo-korak-poruka"), 60))
+                self.axe("the search tree of 10^5 numbers after the whole walk")
 
     def test_axe_finds_nothing_in_the_hash_map_panel(self):
         for code in self.LANGUAGES:
@@ -1110,6 +1117,8 @@ class Page(unittest.TestCase):
                 self.tab("mapa")
                 for _ in range(8):
                     self.click("mapa-demo")
+                self.axe("the hash map while growing to 16 buckets")
+                time.sleep(1)
                 self.axe("the hash map after growing to 16 buckets")
                 for _ in range(42):
                     self.click("mapa-demo")
@@ -1140,6 +1149,236 @@ class Page(unittest.TestCase):
         self.assertEqual(self.text("program-greska"), "hm_demo nije pokrenut: nema memorije za modul")
         self.assertEqual(self.run_program("avl_demo"), native("avl_demo"))
         self.assertEqual(self.text("program-greska"), "")
+
+    # ---- the search tree, hash map and program panels for a screen reader
+    def backend_ids(self, selector):
+        """The DevTools protocol's backend ids of the elements that match selector."""
+        root = self.d.execute_cdp_cmd("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+        found = self.d.execute_cdp_cmd("DOM.querySelectorAll", {"nodeId": root, "selector": selector})["nodeIds"]
+        return {self.d.execute_cdp_cmd("DOM.describeNode", {"nodeId": i})["node"]["backendNodeId"] for i in found}
+
+    def heard_lists(self, selector):
+        """The list items inside the element as the browser's accessibility tree
+        holds them: each as [its own text, [the items of its lists]]. Also the
+        backend ids of the DOM nodes that the tree exposes (not ignored)."""
+        nodes = {n["nodeId"]: n for n in self.d.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]}
+        exposed = {n["backendDOMNodeId"] for n in nodes.values() if not n.get("ignored") and "backendDOMNodeId" in n}
+        (container,) = self.backend_ids(selector)
+        (start,) = [n for n in nodes.values() if n.get("backendDOMNodeId") == container]
+
+        def below(n):
+            texts, items = [], []
+            for c in (nodes[i] for i in n.get("childIds", []) if i in nodes):
+                role = c.get("role", {}).get("value")
+                if role == "listitem" and not c.get("ignored"):
+                    items.append(item(c))
+                elif role == "StaticText":
+                    if not c.get("ignored"):
+                        texts.append(c["name"]["value"])
+                else:
+                    t, i = below(c)
+                    texts += t
+                    items += i
+            return texts, items
+
+        def item(n):
+            texts, items = below(n)
+            return [" ".join(texts), items]
+
+        return below(start)[1], exposed
+
+    def test_screen_readers_hear_every_node_and_entry_but_not_the_drawings(self):
+        for code in self.LANGUAGES:
+            with self.subTest(language=code):
+                self.open_in(code)
+                self.tab("stablo")
+                self.load_levels("[1, 2, 3, null, 4, 5]")
+                self.click("stablo-korak")
+                self.click("stablo-korak")
+                t = self.t
+                heard, exposed = self.heard_lists("#stablo-opis")
+                self.assertEqual(heard, [[t("opis.koren", 1) + ", " + t("stablo.znak.tekuci"), [
+                    [t("opis.levo", 2) + ", " + t("stablo.znak.red", 1), [[t("opis.desno", 4), []]]],
+                    [t("opis.desno", 3) + ", " + t("stablo.znak.red", 2), [[t("opis.levo", 5), []]]]]]])
+                self.assertFalse(self.backend_ids("#stablo-crtez, #stablo-crtez *") & exposed)
+                # Every drawn node, in a larger tree, is heard once with its mark.
+                self.load_levels("[" + ", ".join(str(i) for i in range(1, 41)) + "]")
+                for _ in range(8):
+                    self.click("stablo-korak")
+                heard, exposed = self.heard_lists("#stablo-opis")
+                flat = []
+
+                def walk(items):
+                    for text, below in items:
+                        flat.append(text)
+                        walk(below)
+                walk(heard)
+                drawn = self.d.execute_script("""
+                    return Array.from(document.querySelectorAll('#stablo-crtez g.cvor')).map(g => [
+                      g.querySelector('text.oznaka').textContent, (g.querySelector('text.znak') || {}).textContent || ''])""")
+                self.assertEqual(len(drawn), 40)
+                self.assertEqual(sorted(flat), sorted(
+                    (t("opis.koren", k) if k == "1" else t("opis.levo" if int(k) % 2 == 0 else "opis.desno", k))
+                    + (", " + mark if mark else "") for k, mark in drawn))
+                self.assertFalse(self.backend_ids("#stablo-crtez, #stablo-crtez *") & exposed)
+
+                self.tab("mapa")
+                self.init_map(1)
+                for key in range(6):
+                    self.map_call("mapa-ubaci", key, key * key)
+                time.sleep(1.5)  # the last growth's arrivals
+                heard, exposed = self.heard_lists("#mapa-tabela")
+                drawn = self.d.execute_script("""
+                    return Array.from(document.querySelectorAll('#mapa-tabela .korpa')).map(row => [
+                      Number(row.dataset.korpa), Array.from(row.querySelectorAll('.unos')).map(e =>
+                        [...e.textContent.split(': ').map(Number), e.classList.contains('stigao')])])""")
+                self.assertEqual(sum(len(chain) for _, chain in drawn), 6)
+                self.assertEqual(sorted(k for _, chain in drawn for k, _, _ in chain), list(range(6)))
+                self.assertEqual(heard, [
+                    [t("mapa.opis.korpa", i, len(chain)) if chain else t("mapa.opis.prazna", i),
+                     [[t("mapa.opis.unos", k, v) + (", " + t("mapa.opis.stigao") if new else ""), []]
+                      for k, v, new in chain]] for i, chain in drawn])
+                self.assertTrue(any(new for _, chain in drawn for _, _, new in chain), "no entry marked as arrived")
+                self.assertFalse(self.backend_ids(
+                    "#mapa-tabela .korpa > [aria-hidden], #mapa-tabela .korpa > [aria-hidden] *") & exposed)
+
+    def announcements(self):
+        """Starts counting what the polite live regions of the panels announce."""
+        self.d.execute_script("""
+            window.najave = [];
+            if (window.najavljivac) { window.najavljivac.disconnect(); }
+            window.najavljivac = new MutationObserver(l => l.forEach(z => {
+              var e = z.target.nodeType === 1 ? z.target : z.target.parentNode;
+              najave.push([e.id, e.textContent]);
+            }));
+            document.querySelectorAll('[role=status], [aria-live]').forEach(e =>
+              najavljivac.observe(e, {childList: true, characterData: true, subtree: true}));""")
+
+    def announced(self):
+        """What was announced since the last call, as [region id, text]."""
+        return self.d.execute_script("var n = najave; window.najave = []; return n;")
+
+    def test_each_action_and_step_is_announced_once_and_focus_stays(self):
+        for code in self.LANGUAGES:
+            with self.subTest(language=code):
+                self.open_in(code)
+                t = self.t
+                self.tab("stablo")
+                self.announcements()
+                message = self.load_levels("[1, 2, 3]")
+                self.assertEqual(self.announced(), [["stablo-najava", message]])
+                steps = [(t("stablo.korak.koren"), "1"),
+                         (t("stablo.korak.dequeue", 1, "2, 3"), "2 3"),
+                         (t("stablo.korak.dequeue", 2, t("stablo.korak.nista")), "3"),
+                         (t("stablo.korak.dequeue", 3, t("stablo.korak.nista")), t("stablo.najava.prazan-red"))]
+                for sentence, queue in steps:
+                    self.click("stablo-korak")
+                    self.assertEqual(self.announced(), [["stablo-najava", t("stablo.najava.korak", sentence, queue)]])
+                    self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), "stablo-korak")
+                # An animated walk, and a walk of 10^5 nodes: one announcement at the end.
+                self.load_levels("[" + ", ".join(str(i) for i in range(1, 16)) + "]")
+                self.announced()
+                self.click("stablo-do-kraja")
+                self.assertTrue(self.wait_for(lambda: t("stablo.korak.isto") in self.text("stablo-korak-poruka")))
+                self.assertEqual(self.announced(), [["stablo-najava", t("stablo.najava.korak", t("stablo.korak.isto"),
+                                                                         t("stablo.najava.prazan-red"))]])
+                self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), "stablo-do-kraja")
+                self.set_value("stablo-ulaz", "Array.from({length: 100000}, (_, i) => (i * 7919) % 100003).join(' ')")
+                self.assertEqual(len(self.announced()), 0)
+                self.load("stablo-ucitaj-listu")
+                self.assertEqual(len(self.announced()), 1)
+                self.click("stablo-do-kraja")
+                self.assertTrue(self.wait_for(lambda: t("stablo.korak.isto") in self.text("stablo-korak-poruka"), 60))
+                self.assertEqual(self.announced(), [["stablo-najava", t("stablo.najava.korak", t("stablo.korak.isto"),
+                                                                         t("stablo.najava.prazan-red"))]])
+
+                self.tab("mapa")
+                for step in range(1, 10):
+                    self.click("mapa-demo")
+                    heard = self.announced()
+                    self.assertEqual(len(heard), 1, heard)
+                    self.assertEqual(heard[0][0], "mapa-najava")
+                    self.assertTrue(heard[0][1].startswith(self.text("mapa-poruka")), heard)
+                    self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), "mapa-demo")
+                # The ninth step grows the table: the growth is in the same announcement.
+                self.assertEqual(heard[0][1], self.text("mapa-poruka") + " " + self.text("mapa-rast"))
+                self.assertTrue(self.text("mapa-rast").startswith(t("mapa.rast", 8, 16, 7)))
+                time.sleep(1)  # the arrivals are not announced
+                self.assertEqual(self.announced(), [])
+                # A refused field is told by the alert only.
+                self.type_into("mapa-kljuc", "x")
+                self.click("mapa-nadji")
+                self.assertEqual(self.announced(), [])
+                self.assertEqual(self.d.execute_script("return document.getElementById('mapa-greska').getAttribute('role')"),
+                                 "alert")
+
+                self.tab("programi")
+                self.click("program-hm_demo")
+                self.assertTrue(self.wait_for(lambda: self.text("program-status") != ""))
+                self.assertEqual([h for h in self.announced() if h[0] == "program-najava"],
+                                 [["program-najava", t("programi.najava", "hm_demo", 0)]])
+                self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), "program-hm_demo")
+
+    def test_texts_on_screen_follow_a_change_of_language(self):
+        self.tab("stablo")
+        self.load_levels("[1, 2, 3]")
+        self.click("stablo-korak")
+        self.click("stablo-korak")
+        self.tab("mapa")
+        for _ in range(9):
+            self.click("mapa-demo")
+        time.sleep(1.5)  # the growth's arrivals
+        self.type_into("mapa-kljuc", "x")
+        self.click("mapa-nadji")
+        self.run_program("avl_demo")
+        self.d.execute_script("window.program_hm_demo = () => Promise.reject(new Error('x'))")
+        self.click("program-hm_demo")
+        self.assertTrue(self.wait_for(lambda: self.text("program-greska") != ""))
+        for code in ("en", "sr"):
+            self.choose_language(code)
+            t = self.t
+            rezultat = t("stablo.poziv", "ulaz2.txt", "ucitaj_nesortirano_stablo", 0, t("stablo.nivoi.0"),
+                         t("stablo.velicina", 3, 1))
+            shown = {k: self.text(k) for k in ("stablo-rezultat", "stablo-korak-poruka", "stablo-red", "mapa-poruka",
+                                               "mapa-rast", "mapa-greska", "program-status", "program-greska")}
+            self.assertEqual(shown, {
+                "stablo-rezultat": rezultat,
+                "stablo-korak-poruka": t("stablo.korak.dequeue", 1, "2, 3"),
+                "stablo-red": t("stablo.red", 2, "2 3", "1 "),
+                "mapa-poruka": t("mapa.demo", 9, 55, t("mapa.poziv", "hm_ubaci(7, 49)", 0, t("mapa.ubaci.0.dodat"))),
+                "mapa-rast": t("mapa.rast", 8, 16, 7) + " " + t("mapa.rast.provereno"),
+                "mapa-greska": t("mapa.broj.greska", t("mapa.polje.kljuc"), -2147483648, 2147483647),
+                "program-status": t("programi.status.greska"),
+                "program-greska": t("programi.greska", "hm_demo", "x")})
+            self.assertEqual(self.marks(), [["1", "tekuci", t("stablo.znak.tekuci")],
+                                            ["2", "u-redu", t("stablo.znak.red", 1)],
+                                            ["3", "u-redu", t("stablo.znak.red", 2)]])
+            self.assertEqual(self.d.execute_script("return document.querySelector('#stablo-opis li').firstChild.data"),
+                             t("opis.koren", 1) + ", " + t("stablo.znak.tekuci"))
+            self.assertEqual(self.d.execute_script(
+                "return Array.from(document.querySelectorAll('#mapa-tabela .glava, #mapa-pre .glava'))"
+                ".map(e => e.textContent).filter(g => g !== arguments[0])", t("mapa.glava")), [])
+            self.assertIn(t("mapa.opis.unos", 7, 49), self.text("mapa-tabela"))
+            self.assertTrue(self.text("mapa-podaci").startswith(t("mapa.podaci", 16, 8, "0.500", 4, "", "", "")
+                                                                .split(", a ")[0]))
+
+    def test_a_panel_that_fails_to_build_is_shown_in_place_of_the_loading_message(self):
+        script = self.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            Object.defineProperty(window, 'MapaPanel', {
+              get: function () { return this.mapaPanel; },
+              set: function (v) { v.Panel = function () { throw new Error('panel ne moze'); }; this.mapaPanel = v; }
+            });"""})
+        try:
+            self.d.get(PAGE.as_uri())
+            self.assertTrue(self.wait_for(lambda: self.text("ucitavanje") != self.t("strana.ucitavanje")))
+            self.assertEqual(self.text("ucitavanje"), self.t("strana.neucitano", "panel ne moze"))
+            self.assertIsNone(self.d.execute_script("return document.body.dataset.spremno || null"))
+        finally:
+            self.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
+        entries = self.d.get_log("browser")
+        self.assertTrue([e for e in entries if "panel ne moze" in e["message"]], entries)
+        type(self).console += [e for e in entries if e["level"] == "SEVERE" and "panel ne moze" not in e["message"]]
+        self.setUp()
 
     # ---- the records' layout
     def test_layout_table_mismatch_fails_at_start(self):
