@@ -373,112 +373,133 @@ class Page(unittest.TestCase):
     def test_search_tree_panel_prints_tree_demo_lines_on_the_examples(self):
         out, _ = native("tree_demo", EXAMPLES)
         lines = out.split("\n")
-        self.tab("stablo")
-        self.load("stablo-ucitaj-listu")
-        self.assertEqual(self.text("stablo-sirina"), lines[6])
-        self.assertTrue(self.text("stablo-rezultat").startswith(
-            "ulaz.txt: ucitaj_stablo_iz_datoteke vraca 0: procitano je do kraja datoteke; svih 5 brojeva je u stablu."))
-        self.load("stablo-ucitaj-nivoe")
-        self.assertEqual(self.text("stablo-sirina"), lines[7])
-        self.click("stablo-do-kraja")
-        self.assertTrue(self.wait_for(lambda: "Ponovljeni red je isti kao ispis" in self.text("stablo-korak-poruka")))
-        self.assertEqual(self.marks(), [[str(v), "ispisan", f"ispis {i + 1}"] for i, v in enumerate(range(1, 6))])
-        self.shoot("stablo")
+        for code in self.LANGUAGES:
+            with self.subTest(language=code):
+                self.open_in(code)
+                t = self.t
+                self.tab("stablo")
+                self.load("stablo-ucitaj-listu")
+                self.assertEqual(self.text("stablo-sirina"), lines[6])
+                self.assertEqual(self.text("stablo-rezultat"), t(
+                    "stablo.poziv", "ulaz.txt", "ucitaj_stablo_iz_datoteke", 0, t("stablo.lista.0.kraj", 5),
+                    t("stablo.velicina", 5, 2)) + " " + t("stablo.sveze"))
+                self.load("stablo-ucitaj-nivoe")
+                self.assertEqual(self.text("stablo-sirina"), lines[7])
+                self.click("stablo-do-kraja")
+                self.assertTrue(self.wait_for(lambda: t("stablo.korak.isto") in self.text("stablo-korak-poruka")))
+                self.assertEqual(self.marks(), [[str(v), "ispisan", t("stablo.znak.ispisan", i + 1)]
+                                                for i, v in enumerate(range(1, 6))])
+                self.shoot("stablo-" + code)
 
-    # A previous tree, then one line: the result, what the message says of
-    # the root, and the tree drawn afterwards (None: the previous one).
     LEVEL_CASES = [
-        ("", 2, "datoteka je prazna (nema prvog reda); stablo je netaknuto", None),
-        ("\n", 2, "prvi red nema nijedan token; prethodno stablo je oslobodjeno, koren je null", []),
-        ("[]", 2, "prvi red nema nijedan token", []),
-        ("[1, x]", 2, 'token "x" (redni broj 2) nije "null" ni 32-bitni ceo broj; prethodno i delimicno stablo su '
-         'oslobodjeni, koren je null', []),
-        ("[1, 2, 3, null, 4, 7.5, 2147483648]", 2, 'token "7.5" (redni broj 6)', []),
-        ("[1, 2, 2147483648]", 2, 'token "2147483648" (redni broj 3)', []),
-        ("[NULL]", 2, 'token "NULL" (redni broj 1)', []),
-        ("[1, null, null, x]", 0, "stablo je izgradjeno po nivoima; prethodno stablo je oslobodjeno", ["1"]),
-        ("[1,\x00 2]", 2, "prvi red sadrzi NUL bajt; prethodno stablo je oslobodjeno, koren je null", []),
-        ("[1, 2]\n[x", 0, "stablo je izgradjeno po nivoima", ["1", "2"]),
-        ("[null, x]", 0, 'prvi token je "null": stablo je prazno (koren null); prethodno stablo je oslobodjeno', []),
-        ("+7 -7 \v8", 0, "stablo je izgradjeno", ["7", "-7", "8"]),
+        ("", 2, ("stablo.nivoi.2.prazna",), None),
+        ("\n", 2, ("stablo.nivoi.2.bez",), []),
+        ("[]", 2, ("stablo.nivoi.2.bez",), []),
+        ("[1, x]", 2, ("stablo.nivoi.2.token", "x", 2), []),
+        ("[1, 2, 3, null, 4, 7.5, 2147483648]", 2, ("stablo.nivoi.2.token", "7.5", 6), []),
+        ("[1, 2, 2147483648]", 2, ("stablo.nivoi.2.token", "2147483648", 3), []),
+        ("[NULL]", 2, ("stablo.nivoi.2.token", "NULL", 1), []),
+        ("[1, null, null, x]", 0, ("stablo.nivoi.0",), ["1"]),
+        ("[1,\x00 2]", 2, ("stablo.nivoi.2.nul",), []),
+        ("[1, 2]\n[x", 0, ("stablo.nivoi.0",), ["1", "2"]),
+        ("[null, x]", 0, ("stablo.nivoi.0.null",), []),
+        ("+7 -7 \v8", 0, ("stablo.nivoi.0",), ["7", "-7", "8"]),
     ]
 
+    def call_message(self, file, function, code, state):
+        """The beginning of a load's message, up to the tree it leaves, in the page's language."""
+        return self.t("stablo.poziv", file, function, code, state, "\x00").split("\x00")[0]
+
     def test_level_order_results_state_the_root_as_the_header_does(self):
-        self.tab("stablo")
         previous = sorted(["5", "3", "8", "1", "4", "9"])
-        for line, code, state, drawn in self.LEVEL_CASES:
-            with self.subTest(line=line):
-                self.load_levels("[5, 3, 8, 1, 4, null, 9]")
-                message = self.load_levels(line)
-                self.assertTrue(message.startswith(f"ulaz2.txt: ucitaj_nesortirano_stablo vraca {code}: {state}"), message)
-                self.assertNotIn("GRESKA", message)
-                self.assertEqual(sorted(self.labels("stablo-crtez")), previous if drawn is None else sorted(drawn))
-                out, status = native_tree_demo("1\n", line)
-                if code == 0:
-                    self.assertEqual((self.text("stablo-sirina"), status), (out.split("\n")[7], 0))
-                else:
-                    self.assertEqual(status, 255)
+        for code in self.LANGUAGES:
+            self.open_in(code)
+            self.tab("stablo")
+            for line, result, state, drawn in self.LEVEL_CASES:
+                with self.subTest(language=code, line=line):
+                    self.load_levels("[5, 3, 8, 1, 4, null, 9]")
+                    message = self.load_levels(line)
+                    self.assertTrue(message.startswith(self.call_message(
+                        "ulaz2.txt", "ucitaj_nesortirano_stablo", result, self.t(*state))), message)
+                    self.assertNotIn(self.t("stablo.neslaganje"), message)
+                    self.assertEqual(sorted(self.labels("stablo-crtez")), previous if drawn is None else sorted(drawn))
+                    out, status = native_tree_demo("1\n", line)
+                    if result == 0:
+                        self.assertEqual((self.text("stablo-sirina"), status), (out.split("\n")[7], 0))
+                    else:
+                        self.assertEqual(status, 255)
 
     LIST_CASES = [
-        ("5 3 8 1 4", 0, "procitano je do kraja datoteke; svih 5 brojeva je u stablu", "5 3 8 1 4 "),
-        ("7 x 9", 0, 'citanje staje kod teksta "x", koji ne pocinje broj; 1 brojeva pre njega je u stablu', "7 "),
-        ("3-4 +x 5", 0, 'citanje staje kod teksta "+x"', "3 -4 "),
-        ("1 2147483648 3", 2, "broj 2147483648 nije u 32-bitnom opsegu; 1 brojeva pre njega je u stablu", "1 "),
-        ("", 0, "procitano je do kraja datoteke; svih 0 brojeva je u stablu", ""),
+        ("5 3 8 1 4", 0, ("stablo.lista.0.kraj", 5), "5 3 8 1 4 "),
+        ("7 x 9", 0, ("stablo.lista.0.tekst", 1, "x"), "7 "),
+        ("3-4 +x 5", 0, ("stablo.lista.0.tekst", 2, "+x"), "3 -4 "),
+        ("1 2147483648 3", 2, ("stablo.lista.2.opseg", "2147483648", 1), "1 "),
+        ("", 0, ("stablo.lista.0.kraj", 0), ""),
     ]
 
     def test_number_list_results_state_the_tree_as_the_header_does(self):
-        self.tab("stablo")
-        for numbers, code, state, line in self.LIST_CASES:
-            with self.subTest(numbers=numbers):
-                message = self.load_list(numbers)
-                self.assertTrue(message.startswith(f"ulaz.txt: ucitaj_stablo_iz_datoteke vraca {code}: {state}"), message)
-                self.assertEqual(self.text("stablo-sirina"), line)
-                self.assertEqual(sorted(self.labels("stablo-crtez")), sorted(line.split()))
+        for code in self.LANGUAGES:
+            self.open_in(code)
+            self.tab("stablo")
+            for numbers, result, state, line in self.LIST_CASES:
+                with self.subTest(language=code, numbers=numbers):
+                    message = self.load_list(numbers)
+                    self.assertTrue(message.startswith(self.call_message(
+                        "ulaz.txt", "ucitaj_stablo_iz_datoteke", result, self.t(*state))), message)
+                    self.assertEqual(self.text("stablo-sirina"), line)
+                    self.assertEqual(sorted(self.labels("stablo-crtez")), sorted(line.split()))
 
     def test_failed_allocations_name_the_state_of_the_tree(self):
+        for code in self.LANGUAGES:
+            with self.subTest(language=code):
+                self.open_in(code)
+                self.check_failed_allocations()
+
+    def check_failed_allocations(self):
+        t = self.t
         self.tab("stablo")
         self.load_levels("[5, 3, 8]")
         self.fill_heap()
         self.type_into("stablo-vrednost", "6")
         self.click("stablo-dodaj")
-        self.assertTrue(self.text("stablo-rezultat").startswith(
-            "dodaj_u_stablo(6) vraca 1: cvor ne moze da se alocira; stablo je nepromenjeno. Sada: 3 cvorova, visina 1."))
+        self.assertEqual(self.text("stablo-rezultat"),
+                         t("stablo.dodaj", 6, 1, t("stablo.dodaj.1"), t("stablo.velicina", 3, 1)))
         self.assertEqual(sorted(self.labels("stablo-crtez")), ["3", "5", "8"])
-        self.assertIn("vraca -1: celija reda ne moze da se alocira", self.text("stablo-duzina"))
+        self.assertIn(t("stablo.sirina.-1"), self.text("stablo-duzina"))
         self.click("stablo-korak")
-        self.assertEqual(self.text("stablo-korak-poruka"),
-                         "enqueue vraca 1: nema memorije; red je nepromenjen i obilazak staje.")
+        self.assertEqual(self.text("stablo-korak-poruka"), t("stablo.korak.enqueue.1"))
         self.free_heap()
         # One block left free, from too small for the file to enough for all.
         levels = "[" + ", ".join(str(i) for i in range(1, 400)) + "]"
         numbers = " ".join(str(i) for i in range(1, 400))
         seen = {}
+        now = t("stablo.poziv", "", "", "", "", "\x00").split("\x00")[0]
+        now = now[now.rindex("."):]  # what follows the result's meaning, before the tree's size
         for shift in range(4, 21):
             self.load_levels("[5, 3, 8]")
             self.set_text("stablo-ulaz2", levels)
             self.set_text("stablo-ulaz", numbers)
             self.fill_heap(1 << shift)
             self.load("stablo-ucitaj-nivoe")
-            seen.setdefault(self.text("stablo-rezultat").split(". Sada: ")[0], shift)
+            seen.setdefault(self.text("stablo-rezultat").split(now)[0], shift)
             self.assertIn(sorted(self.labels("stablo-crtez"), key=int), (["3", "5", "8"], [], levels[1:-1].split(", ")))
             self.free_heap()
             self.fill_heap(1 << shift)
             self.load("stablo-ucitaj-listu")
-            seen.setdefault(self.text("stablo-rezultat").split(". Sada: ")[0], shift)
+            seen.setdefault(self.text("stablo-rezultat").split(now)[0], shift)
             self.free_heap()
         print("\n  messages by the free block's size:", seen, file=sys.stderr)
-        for message in (
-                "ulaz2.txt: ucitaj_nesortirano_stablo vraca 2: datoteka ne moze da se otvori ili procita; stablo je netaknuto",
-                "ulaz2.txt: ucitaj_nesortirano_stablo vraca 1: nema memorije za citanje prvog reda; stablo je netaknuto",
-                "ulaz2.txt: ucitaj_nesortirano_stablo vraca 1: nema memorije tokom gradnje; prethodno i delimicno stablo "
-                "su oslobodjeni, koren je null",
-                "ulaz2.txt: ucitaj_nesortirano_stablo vraca 0: stablo je izgradjeno po nivoima; prethodno stablo je "
-                "oslobodjeno",
-                "ulaz.txt: ucitaj_stablo_iz_datoteke vraca 1: cvor ne moze da se alocira; brojevi pre njega su u stablu",
-                "ulaz.txt: ucitaj_stablo_iz_datoteke vraca 0: procitano je do kraja datoteke; svih 399 brojeva je u stablu"):
-            self.assertIn(message, seen)
-        self.assertFalse([m for m in seen if "GRESKA" in m], seen)
+        levels_call = ("ulaz2.txt", "ucitaj_nesortirano_stablo")
+        list_call = ("ulaz.txt", "ucitaj_stablo_iz_datoteke")
+        for call, result, state in (
+                (levels_call, 2, ("stablo.nivoi.2.datoteka",)),
+                (levels_call, 1, ("stablo.nivoi.1.red",)),
+                (levels_call, 1, ("stablo.nivoi.1.gradnja",)),
+                (levels_call, 0, ("stablo.nivoi.0",)),
+                (list_call, 1, ("stablo.lista.1",)),
+                (list_call, 0, ("stablo.lista.0.kraj", 399))):
+            self.assertIn(t("stablo.poziv", *call, result, t(*state), "\x00").split(now)[0], seen)
+        self.assertFalse([m for m in seen if t("stablo.neslaganje") in m], seen)
 
     def node_boxes(self):
         """Each drawn node's label, screen rectangle and opacity."""
@@ -519,21 +540,29 @@ class Page(unittest.TestCase):
         self.assertGreater(after["6"]["y"], after["8"]["y"])
 
     def test_walk_marks_the_drawing_with_the_queue_beside_it(self):
+        for code in self.LANGUAGES:
+            with self.subTest(language=code):
+                self.open_in(code)
+                self.check_walk_marks(code)
+
+    def check_walk_marks(self, code):
+        t = self.t
         self.tab("stablo")
         self.load_levels("[1, 2, 3, null, 4, 5]")
+        queued = ["u-redu", t("stablo.znak.red", 1)], ["u-redu", t("stablo.znak.red", 2)]
+        current = ["tekuci", t("stablo.znak.tekuci")]
+        printed = ["ispisan", t("stablo.znak.ispisan", 1)], ["ispisan", t("stablo.znak.ispisan", 2)]
+        none = t("stablo.korak.nista")
         steps = [
-            ("inicijalizuj_red, pa enqueue korena: koren je u redu.", "red (1): 1\nispisano: ",
-             {"1": ["u-redu", "red 1"]}),
-            ("dequeue: 1 je ispisan; enqueue dece: 2, 3.", "red (2): 2 3\nispisano: 1 ",
-             {"1": ["tekuci", "dequeue"], "2": ["u-redu", "red 1"], "3": ["u-redu", "red 2"]}),
-            ("dequeue: 2 je ispisan; enqueue dece: 4.", "red (2): 3 4\nispisano: 1 2 ",
-             {"1": ["ispisan", "ispis 1"], "2": ["tekuci", "dequeue"], "3": ["u-redu", "red 1"],
-              "4": ["u-redu", "red 2"]}),
-            ("dequeue: 3 je ispisan; enqueue dece: 5.", "red (2): 4 5\nispisano: 1 2 3 ",
-             {"1": ["ispisan", "ispis 1"], "2": ["ispisan", "ispis 2"], "3": ["tekuci", "dequeue"],
-              "4": ["u-redu", "red 1"], "5": ["u-redu", "red 2"]}),
-            ("dequeue: 4 je ispisan; enqueue dece: nema dece.", "red (1): 5\nispisano: 1 2 3 4 ", None),
-            ("dequeue: 5 je ispisan; enqueue dece: nema dece.", "red (0): \nispisano: 1 2 3 4 5 ", None),
+            (t("stablo.korak.koren"), t("stablo.red", 1, "1", ""), {"1": queued[0]}),
+            (t("stablo.korak.dequeue", 1, "2, 3"), t("stablo.red", 2, "2 3", "1 "),
+             {"1": current, "2": queued[0], "3": queued[1]}),
+            (t("stablo.korak.dequeue", 2, "4"), t("stablo.red", 2, "3 4", "1 2 "),
+             {"1": printed[0], "2": current, "3": queued[0], "4": queued[1]}),
+            (t("stablo.korak.dequeue", 3, "5"), t("stablo.red", 2, "4 5", "1 2 3 "),
+             {"1": printed[0], "2": printed[1], "3": current, "4": queued[0], "5": queued[1]}),
+            (t("stablo.korak.dequeue", 4, none), t("stablo.red", 1, "5", "1 2 3 4 "), None),
+            (t("stablo.korak.dequeue", 5, none), t("stablo.red", 0, "", "1 2 3 4 5 "), None),
         ]
         for message, queue, marked in steps:
             self.click("stablo-korak")
@@ -542,8 +571,7 @@ class Page(unittest.TestCase):
             if marked:
                 self.assertEqual(self.marks(), [[k, *marked.get(k, ["", ""])] for k in ("1", "2", "3", "4", "5")])
         self.click("stablo-korak")
-        self.assertIn("dequeue vraca 2: red je prazan, obilazak je gotov. Ponovljeni red je isti",
-                      self.text("stablo-korak-poruka"))
+        self.assertEqual(self.text("stablo-korak-poruka"), t("stablo.korak.isto"))
         # A chain 40 levels deep: the queue stays beside the drawing, in view.
         self.load_list(" ".join(str(i) for i in range(1, 41)))
         for _ in range(3):
@@ -560,33 +588,42 @@ class Page(unittest.TestCase):
             self.assertGreater(height - frame[0], 100, width)
             self.assertGreaterEqual(queue[0], 0, width)
             self.assertLessEqual(queue[1], height, width)
-        self.shoot("stablo-obilazak")
+        self.shoot("stablo-obilazak-" + code)
 
     def test_run_to_the_end_animates_small_trees_and_stops(self):
-        self.tab("stablo")
-        self.load_levels("[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15]")
-        self.click("stablo-do-kraja")
-        time.sleep(0.5)
-        self.click("stablo-zaustavi")
-        stopped = self.text("stablo-red")
-        self.assertIn("Zaustavljeno", self.text("stablo-korak-poruka"))
-        time.sleep(0.6)
-        self.assertEqual(self.text("stablo-red"), stopped)
-        printed = stopped.split("ispisano: ")[1].split()
-        self.assertLess(len(printed), 15)
-        self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), "stablo-do-kraja")
-        self.click("stablo-do-kraja")
-        self.assertTrue(self.wait_for(lambda: "Ponovljeni red je isti" in self.text("stablo-korak-poruka")))
-        self.assertTrue(self.d.find_element(By.ID, "stablo-zaustavi").get_attribute("disabled"))
+        for code in self.LANGUAGES:
+            with self.subTest(language=code):
+                self.open_in(code)
+                t = self.t
+                self.tab("stablo")
+                self.load_levels("[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15]")
+                self.click("stablo-do-kraja")
+                time.sleep(0.5)
+                self.click("stablo-zaustavi")
+                stopped = self.text("stablo-red")
+                self.assertTrue(self.text("stablo-korak-poruka").endswith(" " + t("stablo.korak.zaustavljeno")))
+                time.sleep(0.6)
+                self.assertEqual(self.text("stablo-red"), stopped)
+                printed = stopped.split("\n")[1].split()[1:]
+                self.assertLess(len(printed), 15)
+                self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), "stablo-do-kraja")
+                self.click("stablo-do-kraja")
+                self.assertTrue(self.wait_for(lambda: t("stablo.korak.isto") == self.text("stablo-korak-poruka")))
+                self.assertTrue(self.d.find_element(By.ID, "stablo-zaustavi").get_attribute("disabled"))
 
     def test_largest_lists_hold_the_page_under_a_second_each(self):
-        self.tab("stablo")
-        for name, values in (("sorted", "Array.from({length: 1000000}, (_, i) => i + 1)"),
-                             ("random", "Array.from({length: 1000000}, (_, i) => (Math.imul(i + 1, 2654435761) >>> 1))")):
+        # One order in each language: the figures are the same, and each load is long.
+        for code, name, values in (
+                ("sr", "sorted", "Array.from({length: 1000000}, (_, i) => i + 1)"),
+                ("en", "random", "Array.from({length: 1000000}, (_, i) => (Math.imul(i + 1, 2654435761) >>> 1))")):
+            self.open_in(code)
+            t = self.t
+            self.tab("stablo")
             self.set_value("stablo-ulaz", values + ".join('\\n')")
             self.hold("stablo-ucitaj-listu", f"10^6 {name} numbers, ucitaj_stablo_iz_datoteke")
-            self.assertIn("svih 1000000 brojeva je u stablu", self.text("stablo-rezultat"))
-            self.assertIn("cvorova: 1000000", self.text("stablo-sazetak"))
+            self.assertIn(t("stablo.lista.0.kraj", 1000000), self.text("stablo-rezultat"))
+            summary = t("stablo.sazetak", 1000000, "\x00", "").split("\x00")[0]
+            self.assertTrue(self.text("stablo-sazetak").startswith(summary), self.text("stablo-sazetak"))
             line = self.d.execute_script("return strana.stablo.red()")
             self.assertEqual(len(line.split()), 1000000)
             self.type_into("stablo-vrednost", "0")
@@ -594,24 +631,29 @@ class Page(unittest.TestCase):
             self.hold("stablo-korak", f"first step of the walk, 10^6 {name}")
             self.hold("stablo-korak", f"second step of the walk, 10^6 {name}")
             self.hold("stablo-do-kraja", f"Do kraja, 10^6 + 1 {name}",
-                      lambda: "Ponovljeni red je isti" in self.text("stablo-korak-poruka"))
+                      lambda: t("stablo.korak.isto") == self.text("stablo-korak-poruka"))
             print("  ", self.text("stablo-vreme"), file=sys.stderr)
-        self.assertIn("cvorova: 1000001\nvisina: ", self.text("stablo-sazetak"))
+            self.assertTrue(self.text("stablo-sazetak").startswith(t("stablo.sazetak", 1000001, "\x00", "").split("\x00")[0]))
         self.set_value("stablo-ulaz2", "'[' + Array.from({length: 1000000}, (_, i) => i).join(', ') + ']'")
         self.hold("stablo-ucitaj-nivoe", "10^6 tokens, ucitaj_nesortirano_stablo")
-        self.assertTrue(self.text("stablo-rezultat").startswith("ulaz2.txt: ucitaj_nesortirano_stablo vraca 0:"))
-        self.assertIn("cvorova: 1000000\nvisina: 19", self.text("stablo-sazetak"))
+        self.assertTrue(self.text("stablo-rezultat").startswith(
+            self.call_message("ulaz2.txt", "ucitaj_nesortirano_stablo", 0, self.t("stablo.nivoi.0"))))
+        self.assertTrue(self.text("stablo-sazetak").startswith(self.t("stablo.sazetak", 1000000, 19, "")))
 
     def test_longer_lists_ask_first(self):
-        self.tab("stablo")
-        self.load_levels("[5, 3, 8]")
-        self.set_value("stablo-ulaz", "Array.from({length: 1000001}, (_, i) => i).join(' ')")
-        self.click("stablo-ucitaj-listu")
-        alert = self.d.switch_to.alert
-        self.assertIn("1000001 brojeva ili tokena, vise od 1000000", alert.text)
-        alert.dismiss()
-        self.assertEqual(self.text("stablo-rezultat"), "Ucitavanje je otkazano; stablo je nepromenjeno.")
-        self.assertEqual(sorted(self.labels("stablo-crtez")), ["3", "5", "8"])
+        for code in self.LANGUAGES:
+            with self.subTest(language=code):
+                self.open_in(code)
+                self.tab("stablo")
+                self.load_levels("[5, 3, 8]")
+                ask = self.t("stablo.potvrda", 1000001, 1000000)  # no script runs while the question is open
+                self.set_value("stablo-ulaz", "Array.from({length: 1000001}, (_, i) => i).join(' ')")
+                self.click("stablo-ucitaj-listu")
+                alert = self.d.switch_to.alert
+                self.assertEqual(alert.text, ask)
+                alert.dismiss()
+                self.assertEqual(self.text("stablo-rezultat"), self.t("stablo.odustato"))
+                self.assertEqual(sorted(self.labels("stablo-crtez")), ["3", "5", "8"])
 
     def test_scrollable_regions_take_the_keyboard(self):
         self.tab("stablo")
