@@ -696,119 +696,131 @@ class Page(unittest.TestCase):
 
     def test_hash_map_demo_is_the_whole_run_of_hm_demo(self):
         out, _ = native("hm_demo")
-        self.tab("mapa")
-        for _ in range(9):
-            self.click("mapa-demo")
-        self.assertIn("Rast pre ubacivanja: 8 -> 16 korpi, jer je 7/8 > 0.75", self.text("mapa-rast"))
-        self.assertIn("Provereno", self.text("mapa-rast"))
-        self.shoot("mapa-rast")
-        for _ in range(43):
-            self.click("mapa-demo")
-        time.sleep(0.2)
-        self.assertIn("broj_korpi 128, broj_elemenata 50,", self.text("mapa-podaci"))
-        self.assertIn("Provereno: premestanje daje isto sto i nova tabela modula.", self.text("mapa-rast"))
-        self.assertEqual(self.text("mapa-poruka"), "hm_demo, korak 52 od 55: hm_nadji(13) vraca 0: nadjen: 13 -> 169")
-        self.assertEqual(self.text("mapa-demo-izlaz"), "13 -> 169\n")
-        self.shoot("mapa")
-        for _ in range(2):
-            self.click("mapa-demo")
-        self.assertIn("broj_elemenata 49,", self.text("mapa-podaci"))
-        self.assertEqual(self.text("mapa-demo-izlaz"), out)
-        self.click("mapa-demo")
-        self.assertTrue(self.text("mapa-poruka").startswith("hm_demo, korak 55 od 55: hm_unisti:"))
-        self.assertIn("Program bi se zavrsio sa izlaznim statusom 0.", self.text("mapa-poruka"))
-        self.assertTrue(self.text("mapa-podaci").startswith("Mapa nije inicijalizovana (korpe = null"))
+        for code in self.LANGUAGES:
+            with self.subTest(language=code):
+                self.open_in(code)
+                t = self.t
+                self.tab("mapa")
+                for _ in range(9):
+                    self.click("mapa-demo")
+                self.assertEqual(self.text("mapa-rast"), t("mapa.rast", 8, 16, 7) + " " + t("mapa.rast.provereno"))
+                self.shoot("mapa-rast-" + code)
+                for _ in range(43):
+                    self.click("mapa-demo")
+                time.sleep(0.2)
+                self.assertIn("broj_korpi 128, broj_elemenata 50,", self.text("mapa-podaci"))
+                self.assertTrue(self.text("mapa-rast").endswith(" " + t("mapa.rast.provereno")))
+                self.assertEqual(self.text("mapa-poruka"), t("mapa.demo", 52, 55, t(
+                    "mapa.poziv", "hm_nadji(13)", 0, t("mapa.nadji.0", 13, 169))))
+                self.assertEqual(self.text("mapa-demo-izlaz"), "13 -> 169\n")
+                self.shoot("mapa-" + code)
+                for _ in range(2):
+                    self.click("mapa-demo")
+                self.assertIn("broj_elemenata 49,", self.text("mapa-podaci"))
+                self.assertEqual(self.text("mapa-demo-izlaz"), out)
+                self.click("mapa-demo")
+                self.assertEqual(self.text("mapa-poruka"), t("mapa.demo", 55, 55, t("mapa.unisti")) + " " +
+                                 t("mapa.demo.kraj", 0))
+                self.assertEqual(self.text("mapa-podaci"), t("mapa.podaci.null", *self.d.execute_script(
+                    "return document.getElementById('mapa-podaci').textContent.match(/\\d+/g).slice(-4)")))
 
     def test_every_result_of_the_map_operations_is_named(self):
+        for code in self.LANGUAGES:
+            with self.subTest(language=code):
+                self.open_in(code)
+                self.check_map_results()
+
+    def check_map_results(self):
+        t = self.t
+
+        def said(call, result, meaning, *args):
+            return t("mapa.poziv", call, result, t(meaning, *args))
         self.tab("mapa")
         uninitialised = [
-            ("mapa-ubaci", "hm_ubaci(5, 25) vraca 1: mapa nije inicijalizovana (korpe null); nista se ne menja"),
-            ("mapa-nadji", "hm_nadji(5) vraca 2: mapa nije inicijalizovana (korpe null)"),
-            ("mapa-obrisi", "hm_obrisi(5) vraca 1: mapa nije inicijalizovana (korpe null); nista se ne menja"),
+            ("mapa-ubaci", said("hm_ubaci(5, 25)", 1, "mapa.ubaci.1.null")),
+            ("mapa-nadji", said("hm_nadji(5)", 2, "mapa.nadji.2.null")),
+            ("mapa-obrisi", said("hm_obrisi(5)", 1, "mapa.obrisi.1")),
         ]
         for button, message in uninitialised:
             self.assertEqual(self.map_call(button, 5, 25), message)
-        self.assertTrue(self.init_map(3).startswith(
-            "hm_inicijalizuj(3) vraca 0: prethodna mapa je unistena (hm_unisti), napravljena je prazna tabela od 8 korpi"))
+        self.assertTrue(self.init_map(3).startswith(said("hm_inicijalizuj(3)", 0, "mapa.init.0", 8)))
         live = [
-            ("mapa-ubaci", 5, 25, "hm_ubaci(5, 25) vraca 0: kljuc je dodat na pocetak svog lanca; broj_elemenata je veci za 1"),
-            ("mapa-ubaci", 5, 26, "hm_ubaci(5, 26) vraca 0: kljuc je vec u mapi: vrednost je zamenjena, broj_elemenata je isti"),
-            ("mapa-nadji", 5, None, "hm_nadji(5) vraca 0: nadjen: 5 -> 26"),
-            ("mapa-nadji", 6, None, "hm_nadji(6) vraca 2: kljuca nema u mapi"),
-            ("mapa-obrisi", 6, None, "hm_obrisi(6) vraca 2: kljuca nema; nista se ne menja"),
-            ("mapa-obrisi", 5, None, "hm_obrisi(5) vraca 0: unos je uklonjen iz lanca; broj_elemenata je manji za 1, "
-                                     "tabela se ne smanjuje"),
+            ("mapa-ubaci", 5, 25, said("hm_ubaci(5, 25)", 0, "mapa.ubaci.0.dodat")),
+            ("mapa-ubaci", 5, 26, said("hm_ubaci(5, 26)", 0, "mapa.ubaci.0.zamenjen")),
+            ("mapa-nadji", 5, None, said("hm_nadji(5)", 0, "mapa.nadji.0", 5, 26)),
+            ("mapa-nadji", 6, None, said("hm_nadji(6)", 2, "mapa.nadji.2")),
+            ("mapa-obrisi", 6, None, said("hm_obrisi(6)", 2, "mapa.obrisi.2")),
+            ("mapa-obrisi", 5, None, said("hm_obrisi(5)", 0, "mapa.obrisi.0")),
         ]
         for button, key, value, message in live:
             self.assertEqual(self.map_call(button, key, value), message)
         self.map_call("mapa-ubaci", 7, 49)
+        found = said("hm_nadji(7)", 0, "mapa.nadji.0", 7, 49)
         # Refused exponents reach the module, which leaves the map as it is.
         kept = self.text("mapa-podaci")
         for exponent in ("0", "32", "4294967295"):
-            self.assertEqual(self.init_map(exponent), f"hm_inicijalizuj({exponent}) vraca 1: stepen nije od 1 do 31; "
-                             "modul ga odbija i nista ne dira, mapa je ostala kakva je bila")
+            self.assertEqual(self.init_map(exponent), said(f"hm_inicijalizuj({exponent})", 1, "mapa.init.opseg"))
             self.assertEqual(self.text("mapa-podaci"), kept)
-            self.assertEqual(self.map_call("mapa-nadji", 7), "hm_nadji(7) vraca 0: nadjen: 7 -> 49")
+            self.assertEqual(self.map_call("mapa-nadji", 7), found)
         # A valid exponent that cannot be met: the old map is gone, and why.
         for exponent in ("30", "31"):
+            too_large = t("mapa.potvrda.size_t")
+            message = said(f"hm_inicijalizuj({exponent})", 1, "mapa.init.1.size_t", exponent)
             self.type_into("mapa-stepen", exponent)
             self.click("mapa-init")
             alert = self.d.switch_to.alert
-            self.assertIn("ne staje u 32-bitni size_t", alert.text)
+            self.assertIn(too_large, alert.text)
             alert.accept()
-            self.assertTrue(self.text("mapa-poruka").startswith(
-                f"hm_inicijalizuj({exponent}) vraca 1: prethodna mapa je unistena (hm_unisti), a tabela od 2^{exponent} "
-                "korpi ne staje u 32-bitni size_t, pa je modul i ne trazi: korpe je null"), self.text("mapa-poruka"))
-            self.assertTrue(self.text("mapa-podaci").startswith("Mapa nije inicijalizovana"))
+            self.assertTrue(self.text("mapa-poruka").startswith(message), self.text("mapa-poruka"))
+            self.assertTrue(self.text("mapa-podaci").startswith(t("mapa.podaci.null", "\x00").split("\x00")[0]))
         self.init_map(3)
         self.map_call("mapa-ubaci", 7, 49)
+        ask = re.escape(t("mapa.potvrda", 25, 33554432, 640, 2048, "\x00", "\x01", "")).replace(
+            "\x00", "[0-9.]+").replace("\x01", ".*")
         self.type_into("mapa-stepen", "25")
         self.click("mapa-init")
         alert = self.d.switch_to.alert
-        self.assertRegex(alert.text, r"Stepen 25: 33554432 korpi\. Niz i glave zauzimaju oko 640 MiB .* traje oko [0-9.]+ s")
+        self.assertRegex(alert.text, "^" + ask + "$")
         alert.dismiss()
-        self.assertEqual(self.text("mapa-poruka"), "hm_inicijalizuj nije pozvan; mapa je ostala kakva je bila.")
-        self.assertEqual(self.map_call("mapa-nadji", 7), "hm_nadji(7) vraca 0: nadjen: 7 -> 49")
+        self.assertEqual(self.text("mapa-poruka"), t("mapa.init.otkazano"))
+        self.assertEqual(self.map_call("mapa-nadji", 7), found)
         # Out of memory: for the table, and for one entry.
         self.fill_heap()
-        self.assertEqual(self.map_call("mapa-ubaci", 8, 64),
-                         "hm_ubaci(8, 64) vraca 1: nema memorije za unos; mapa je bez kljuca, inace nepromenjena")
+        self.assertEqual(self.map_call("mapa-ubaci", 8, 64), said("hm_ubaci(8, 64)", 1, "mapa.ubaci.1.unos"))
         self.free_heap()
         for key in range(1, 7):
             self.map_call("mapa-ubaci", key, key)
         self.fill_heap()
         self.assertIn("broj_korpi 8, broj_elemenata 7,", self.text("mapa-podaci"))
-        self.assertEqual(self.map_call("mapa-ubaci", 9, 81), "hm_ubaci(9, 81) vraca 1: nema memorije za rast tabele; "
-                         "mapa je tacno kakva je bila, kljuc nije upisan")
+        self.assertEqual(self.map_call("mapa-ubaci", 9, 81), said("hm_ubaci(9, 81)", 1, "mapa.ubaci.1.rast"))
         self.assertIn("broj_korpi 8, broj_elemenata 7,", self.text("mapa-podaci"))
-        self.assertTrue(self.init_map(6).startswith(
-            "hm_inicijalizuj(6) vraca 1: prethodna mapa je unistena (hm_unisti), a za tabelu od 2^6 korpi nema memorije: "
-            "korpe je null, nista nije ostalo zauzeto"))
+        self.assertTrue(self.init_map(6).startswith(said("hm_inicijalizuj(6)", 1, "mapa.init.1.memorija", 6)))
         self.free_heap()
-        self.assertTrue(self.text("mapa-podaci").startswith("Mapa nije inicijalizovana"))
+        self.assertTrue(self.text("mapa-podaci").startswith(t("mapa.podaci.null", "\x00").split("\x00")[0]))
 
     def test_number_fields_are_read_by_one_rule(self):
-        self.tab("mapa")
-        self.init_map(3)
-        kept = self.text("mapa-podaci")
-        cases = [("mapa-stepen", "mapa-init", "-1", "Stepen mora biti ceo dekadni broj od 0 do 4294967295."),
-                 ("mapa-seme", "mapa-init", "abc", "Seme mora biti ceo dekadni broj od 0 do 4294967295."),
-                 ("mapa-seme", "mapa-demo", "abc", "Seme mora biti ceo dekadni broj od 0 do 4294967295."),
-                 ("mapa-kljuc", "mapa-ubaci", "1.5", "Kljuc mora biti ceo dekadni broj od -2147483648 do 2147483647."),
-                 ("mapa-vrednost", "mapa-ubaci", "2147483648",
-                  "Vrednost mora biti ceo dekadni broj od -2147483648 do 2147483647."),
-                 ("mapa-kljuc", "mapa-nadji", "0x10", "Kljuc mora biti ceo dekadni broj od -2147483648 do 2147483647."),
-                 ("mapa-kljuc", "mapa-obrisi", "", "Kljuc mora biti ceo dekadni broj od -2147483648 do 2147483647.")]
-        for field, button, bad, message in cases:
-            with self.subTest(field=field, button=button, bad=bad):
-                self.type_into("mapa-stepen", "3")
-                self.type_into("mapa-seme", "1")
-                self.type_into("mapa-kljuc", "1")
-                self.type_into("mapa-vrednost", "1")
-                self.type_into(field, bad)
-                self.click(button)
-                self.assertEqual(self.text("mapa-greska"), message)
-                self.assertEqual(self.text("mapa-podaci"), kept)
+        cases = [("mapa-stepen", "mapa-init", "-1", "mapa.polje.stepen", 0, 4294967295),
+                 ("mapa-seme", "mapa-init", "abc", "mapa.polje.seme", 0, 4294967295),
+                 ("mapa-seme", "mapa-demo", "abc", "mapa.polje.seme", 0, 4294967295),
+                 ("mapa-kljuc", "mapa-ubaci", "1.5", "mapa.polje.kljuc", -2147483648, 2147483647),
+                 ("mapa-vrednost", "mapa-ubaci", "2147483648", "mapa.polje.vrednost", -2147483648, 2147483647),
+                 ("mapa-kljuc", "mapa-nadji", "0x10", "mapa.polje.kljuc", -2147483648, 2147483647),
+                 ("mapa-kljuc", "mapa-obrisi", "", "mapa.polje.kljuc", -2147483648, 2147483647)]
+        for code in self.LANGUAGES:
+            self.open_in(code)
+            self.tab("mapa")
+            self.init_map(3)
+            kept = self.text("mapa-podaci")
+            for field, button, bad, name, low, high in cases:
+                with self.subTest(language=code, field=field, button=button, bad=bad):
+                    self.type_into("mapa-stepen", "3")
+                    self.type_into("mapa-seme", "1")
+                    self.type_into("mapa-kljuc", "1")
+                    self.type_into("mapa-vrednost", "1")
+                    self.type_into(field, bad)
+                    self.click(button)
+                    self.assertEqual(self.text("mapa-greska"), self.t("mapa.broj.greska", self.t(name), low, high))
+                    self.assertEqual(self.text("mapa-podaci"), kept)
 
     def test_chains_are_boxes_linked_by_arrows(self):
         self.tab("mapa")
@@ -816,9 +828,10 @@ class Page(unittest.TestCase):
         for key in range(5):
             self.map_call("mapa-ubaci", key, key)
         time.sleep(1.5)  # the last growth's arrivals
+        # The boxes as drawn; what a screen reader hears instead is beside them, unseen.
         rows = self.d.execute_script("""
             return Array.from(document.querySelectorAll('#mapa-tabela .korpa')).map(row =>
-              Array.from(row.children).map(e => {
+              Array.from(row.children).filter(e => !e.matches('.za-citac')).map(e => {
                 const r = e.getBoundingClientRect();
                 return [e.className.baseVal !== undefined ? e.className.baseVal : e.className, r.left, r.right,
                         r.top + r.height / 2, e.textContent];
@@ -841,7 +854,7 @@ class Page(unittest.TestCase):
             self.map_call(button, key, key)
             redrawn = self.d.execute_script(
                 "return Array.from(document.querySelectorAll('#mapa-tabela .korpa')).filter(e => !e.star)"
-                ".map(e => e.getAttribute('aria-label'))")
+                ".map(e => e.textContent)")
             if button == "mapa-nadji":
                 self.assertEqual(redrawn, [])
             else:
@@ -850,29 +863,36 @@ class Page(unittest.TestCase):
         self.assertEqual(len(self.d.find_elements(By.CSS_SELECTOR, "#mapa-tabela .korpa")), 8)
 
     def test_large_table_is_drawn_by_its_first_non_empty_buckets(self):
+        for code in self.LANGUAGES:
+            with self.subTest(language=code):
+                self.open_in(code)
+                self.check_large_table(code)
+
+    def check_large_table(self, code):
         self.tab("mapa")
         self.type_into("mapa-stepen", "24")
-        self.hold("mapa-init", "hm_inicijalizuj(24)")
-        self.assertTrue(self.text("mapa-poruka").startswith("hm_inicijalizuj(24) vraca 0:"), self.text("mapa-poruka"))
+        self.hold("mapa-init", f"hm_inicijalizuj(24) ({code})")
+        self.assertTrue(self.text("mapa-poruka").startswith(self.t(
+            "mapa.poziv", "hm_inicijalizuj(24)", 0, self.t("mapa.init.0", 16777216))), self.text("mapa-poruka"))
         self.type_into("mapa-kljuc", "1")
         self.type_into("mapa-vrednost", "1")
-        self.hold("mapa-ubaci", "hm_ubaci into 2^24 buckets")
+        self.hold("mapa-ubaci", f"hm_ubaci into 2^24 buckets ({code})")
         self.d.execute_script("""
             for (let k = 2; k <= 300; ++k) {
               document.getElementById('mapa-kljuc').value = k;
               document.getElementById('mapa-ubaci').click();
             }""")
         self.type_into("mapa-kljuc", "7")
-        self.hold("mapa-nadji", "hm_nadji in 2^24 buckets")
-        self.hold("mapa-obrisi", "hm_obrisi in 2^24 buckets")
+        self.hold("mapa-nadji", f"hm_nadji in 2^24 buckets ({code})")
+        self.hold("mapa-obrisi", f"hm_obrisi in 2^24 buckets ({code})")
         self.assertIn("broj_korpi 16777216, broj_elemenata 299,", self.text("mapa-podaci"))
-        note = self.text("mapa-tabela").split(".")[0]
-        nonempty, shown, rest = (int(n) for n in re.match(
-            r"16777216 korpi, (\d+) nepraznih: prikazane su prve (\d+), jos (\d+) nepraznih", note).groups())
+        note = self.d.execute_script("return document.querySelector('#mapa-tabela .pomoc').textContent")
+        pattern = re.escape(self.t("mapa.korpe.vise", 16777216, "\x00", "\x00", "\x00")).replace("\x00", r"(\d+)")
+        nonempty, shown, rest = (int(n) for n in re.fullmatch(pattern, note).groups())
         self.assertEqual((shown, rest), (256, nonempty - 256))
         self.assertEqual(len(self.d.find_elements(By.CSS_SELECTOR, "#mapa-tabela .korpa")), 256)
-        self.hold("mapa-init", "hm_unisti and hm_inicijalizuj(24)")
-        self.hold("mapa-unisti", "hm_unisti of 2^24 buckets")
+        self.hold("mapa-init", f"hm_unisti and hm_inicijalizuj(24) ({code})")
+        self.hold("mapa-unisti", f"hm_unisti of 2^24 buckets ({code})")
 
     # ---- the program tab
     def run_program(self, name):
