@@ -906,15 +906,20 @@ class Page(unittest.TestCase):
         return self.text("program-izlaz"), int(self.text("program-status"))
 
     def test_programs_print_what_the_native_programs_print(self):
-        self.assertEqual(self.run_program("avl_demo"), native("avl_demo"))
-        self.assertEqual(self.run_program("hm_demo"), native("hm_demo"))
-        self.assertEqual(self.run_program("tree_demo"), native("tree_demo", EXAMPLES))
-        self.shoot("programi")
-        self.tab("stablo")
-        self.type_into("stablo-ulaz2", "[1, x]")
-        out, status = self.run_program("tree_demo")
-        self.assertEqual((out, status), native_tree_demo((EXAMPLES / "ulaz.txt").read_text(), "[1, x]"))
-        self.assertEqual(status, 255)
+        # The output is the program's own, the same in either language.
+        for code in self.LANGUAGES:
+            with self.subTest(language=code):
+                self.open_in(code)
+                self.assertEqual(self.run_program("avl_demo"), native("avl_demo"))
+                self.assertEqual(self.run_program("hm_demo"), native("hm_demo"))
+                self.assertEqual(self.run_program("tree_demo"), native("tree_demo", EXAMPLES))
+                self.assertEqual(self.text("program-ime"), "tree_demo")
+                self.shoot("programi-" + code)
+                self.tab("stablo")
+                self.type_into("stablo-ulaz2", "[1, x]")
+                out, status = self.run_program("tree_demo")
+                self.assertEqual((out, status), native_tree_demo((EXAMPLES / "ulaz.txt").read_text(), "[1, x]"))
+                self.assertEqual(status, 255)
 
     # ---- both languages, keyboard, contrast and axe-core
     def t(self, key, *args):
@@ -1202,15 +1207,19 @@ class Page(unittest.TestCase):
                     self.axe("the program tab after " + program)
 
     def test_a_program_that_fails_to_start_is_shown_as_an_error(self):
-        self.run_program("avl_demo")
-        self.d.execute_script("window.program_hm_demo = () => Promise.reject(new Error('nema memorije za modul'))")
-        self.click("program-hm_demo")
-        self.assertTrue(self.wait_for(lambda: self.text("program-status") != ""))
-        self.assertEqual((self.text("program-ime"), self.text("program-status"), self.text("program-izlaz")),
-                         ("hm_demo", "nije pokrenut", ""))
-        self.assertEqual(self.text("program-greska"), "hm_demo nije pokrenut: nema memorije za modul")
-        self.assertEqual(self.run_program("avl_demo"), native("avl_demo"))
-        self.assertEqual(self.text("program-greska"), "")
+        for code in self.LANGUAGES:
+            with self.subTest(language=code):
+                self.open_in(code)
+                t = self.t
+                self.run_program("avl_demo")
+                self.d.execute_script("window.program_hm_demo = () => Promise.reject(new Error('nema memorije za modul'))")
+                self.click("program-hm_demo")
+                self.assertTrue(self.wait_for(lambda: self.text("program-status") != ""))
+                self.assertEqual((self.text("program-ime"), self.text("program-status"), self.text("program-izlaz")),
+                                 ("hm_demo", t("programi.status.greska"), ""))
+                self.assertEqual(self.text("program-greska"), t("programi.greska", "hm_demo", "nema memorije za modul"))
+                self.assertEqual(self.run_program("avl_demo"), native("avl_demo"))
+                self.assertEqual(self.text("program-greska"), "")
 
     # ---- the search tree, hash map and program panels for a screen reader
     def backend_ids(self, selector):
