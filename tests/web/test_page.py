@@ -678,6 +678,17 @@ class Page(unittest.TestCase):
                   return scrolls && e.offsetParent !== null && e.tabIndex < 0 && !e.querySelector(focusable);
                 }).map(e => e.id || e.className)""", panel)
             self.assertEqual(unreachable, [], panel)
+            # Each region that may scroll is a named region, named from the tables.
+            names = self.d.execute_script("""
+                return Array.from(document.querySelectorAll(
+                  '#panel-' + arguments[0] + ' :is(pre, .crtez-okvir, .tabela)')).map(e => [
+                    e.id || e.className, e.getAttribute('role'), e.tabIndex,
+                    e.getAttribute('aria-label') ||
+                      (document.getElementById(e.getAttribute('aria-labelledby')) || {}).textContent || ''])""", panel)
+            texts = set(self.d.execute_script("return Object.values(Tekstovi.tabele[Tekstovi.jezik()])"))
+            for element, role, tab_index, name in names:
+                self.assertEqual((role, tab_index), ("region", 0), element)
+                self.assertIn(name, texts, element)
 
     # ---- the hash-map panel
     def map_call(self, button, key=None, value=None):
