@@ -5,6 +5,12 @@
 'use strict';
 
 var Opis = (function () {
+  // Lists nest up to this depth; the nodes below it are items of the
+  // deepest list, in the same order, each naming its parent as every item
+  // does. A chain of thousands of nested lists would take the browser's
+  // renderer down.
+  var DUBINA = 16;
+
   // Fills lista (a <ul>) with the tree koren, in the node structure that
   // Crtez.nacrtaj draws ({id, oznaka, levo, desno}; null for an empty tree).
   // dodatak(cvor), when given, returns the node's extra text or ''.
@@ -15,17 +21,25 @@ var Opis = (function () {
       stavka(lista, Tekstovi.t('opis.prazno'));
       return;
     }
-    var stek = [{ c: koren, uloga: 'opis.koren', u: lista }];
+    var stek = [{ c: koren, tekst: Tekstovi.t('opis.koren', koren.oznaka), u: lista, dubina: 0 }];
     while (stek.length > 0) {
       var s = stek.pop();
-      var extra = dodatak ? dodatak(s.c) : '';
-      var li = stavka(s.u, Tekstovi.t(s.uloga, s.c.oznaka) + (extra ? ', ' + extra : ''));
-      if (!s.c.levo && !s.c.desno) { continue; }
-      var deca = document.createElement('ul');
-      li.appendChild(deca);
+      var c = s.c;
+      var extra = dodatak ? dodatak(c) : '';
+      var li = stavka(s.u, s.tekst + (extra ? ', ' + extra : ''));
+      if (!c.levo && !c.desno) { continue; }
+      var deca = s.u;
+      if (s.dubina < DUBINA) {
+        deca = document.createElement('ul');
+        li.appendChild(deca);
+      }
       // Pushed right first, so the left child's item comes first.
-      if (s.c.desno) { stek.push({ c: s.c.desno, uloga: 'opis.desno', u: deca }); }
-      if (s.c.levo) { stek.push({ c: s.c.levo, uloga: 'opis.levo', u: deca }); }
+      if (c.desno) {
+        stek.push({ c: c.desno, tekst: Tekstovi.t('opis.desno', c.desno.oznaka, c.oznaka), u: deca, dubina: s.dubina + 1 });
+      }
+      if (c.levo) {
+        stek.push({ c: c.levo, tekst: Tekstovi.t('opis.levo', c.levo.oznaka, c.oznaka), u: deca, dubina: s.dubina + 1 });
+      }
     }
   }
 

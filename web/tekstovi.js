@@ -28,8 +28,8 @@ var Tekstovi = (function () {
 
       // Text alternatives of the drawn trees (opis.js)
       'opis.koren': 'koren {0}',
-      'opis.levo': 'levo dete {0}',
-      'opis.desno': 'desno dete {0}',
+      'opis.levo': 'levo dete {0} cvora {1}',
+      'opis.desno': 'desno dete {0} cvora {1}',
       'opis.prazno': 'stablo je prazno',
 
       // Search tree panel
@@ -190,8 +190,8 @@ var Tekstovi = (function () {
 
       // Text alternatives of the drawn trees (opis.js)
       'opis.koren': 'root {0}',
-      'opis.levo': 'left child {0}',
-      'opis.desno': 'right child {0}',
+      'opis.levo': 'left child {0} of {1}',
+      'opis.desno': 'right child {0} of {1}',
       'opis.prazno': 'the tree is empty',
 
       // Search tree panel

@@ -1280,8 +1280,8 @@ class Page(unittest.TestCase):
                 t = self.t
                 heard, exposed = self.heard_lists("#stablo-opis")
                 self.assertEqual(heard, [[t("opis.koren", 1) + ", " + t("stablo.znak.tekuci"), [
-                    [t("opis.levo", 2) + ", " + t("stablo.znak.red", 1), [[t("opis.desno", 4), []]]],
-                    [t("opis.desno", 3) + ", " + t("stablo.znak.red", 2), [[t("opis.levo", 5), []]]]]]])
+                    [t("opis.levo", 2, 1) + ", " + t("stablo.znak.red", 1), [[t("opis.desno", 4, 2), []]]],
+                    [t("opis.desno", 3, 1) + ", " + t("stablo.znak.red", 2), [[t("opis.levo", 5, 3), []]]]]]])
                 self.assertFalse(self.backend_ids("#stablo-crtez, #stablo-crtez *") & exposed)
                 # Every drawn node, in a larger tree, is heard once with its mark.
                 self.load_levels("[" + ", ".join(str(i) for i in range(1, 41)) + "]")
@@ -1300,9 +1300,21 @@ class Page(unittest.TestCase):
                       g.querySelector('text.oznaka').textContent, (g.querySelector('text.znak') || {}).textContent || ''])""")
                 self.assertEqual(len(drawn), 40)
                 self.assertEqual(sorted(flat), sorted(
-                    (t("opis.koren", k) if k == "1" else t("opis.levo" if int(k) % 2 == 0 else "opis.desno", k))
+                    (t("opis.koren", k) if k == "1" else t("opis.levo" if int(k) % 2 == 0 else "opis.desno", k, int(k) // 2))
                     + (", " + mark if mark else "") for k, mark in drawn))
                 self.assertFalse(self.backend_ids("#stablo-crtez, #stablo-crtez *") & exposed)
+                # The deepest tree drawn, a chain: heard whole, its lists nested only so deep
+                # (thousands of nested lists took the page's renderer down).
+                self.load_list(" ".join(str(i) for i in range(1, 2001)))
+                heard, _ = self.heard_lists("#stablo-opis")
+                depth, items, level = 0, 0, heard
+                while level:
+                    depth += 1
+                    items += len(level)
+                    level = level[-1][1]
+                self.assertEqual(items, 2000)
+                self.assertLessEqual(depth, 20)
+                self.assertEqual(heard[0][0], t("opis.koren", 1))
 
                 self.tab("mapa")
                 self.init_map(1)
