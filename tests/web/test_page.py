@@ -859,6 +859,13 @@ class Page(unittest.TestCase):
                 self.assertLessEqual(b[1] - a[2], 8, row)
                 self.assertAlmostEqual(a[3], b[3], delta=4)
         self.assertEqual(entries, 5)
+        # The entry just arrived differs by its border's style, not by its colours alone.
+        styles = self.d.execute_script("""
+            const style = e => e && getComputedStyle(e).borderTopStyle;
+            return [style(document.querySelector('#mapa-tabela .unos.stigao')),
+                    style(document.querySelector('#mapa-tabela .unos:not(.stigao)'))]""")
+        self.assertNotIn(None, styles)
+        self.assertNotEqual(styles[0], styles[1])
         # Only the changed bucket's row is drawn again.
         for button, key in (("mapa-ubaci", 100), ("mapa-obrisi", 100), ("mapa-nadji", 3)):
             self.d.execute_script("document.querySelectorAll('#mapa-tabela .korpa').forEach(e => { e.star = true; })")
