@@ -103,6 +103,13 @@ var Tekstovi = (function () {
       'avl.strana.desno': 'desno',
       'avl.izvor.naslov': 'Kod modula, avl_demo/avl.cpp; istaknuta je funkcija koraka: {0}',
 
+
+      // Text alternatives of the drawn trees (opis.js)
+      'opis.koren': 'koren {0}',
+      'opis.levo': 'levo dete {0} cvora {1}',
+      'opis.desno': 'desno dete {0} cvora {1}',
+      'opis.prazno': 'stablo je prazno',
+
       // Search tree panel
       'stablo.sazetak': 'Stablo je preveliko za crtez.\ncvorova: {0}\nvisina: {1}\nprvi nivoi:\n{2}',
       'stablo.duzina': '({0} znakova)',
@@ -152,10 +159,27 @@ var Tekstovi = (function () {
       'stablo.znak.ispisan': 'ispis {0}',
       'stablo.znak.red': 'red {0}',
       'stablo.znak.tekuci': 'dequeue',
+      // Search tree panel: labels, live announcements and the drawing's text alternative
+      'stablo.oznaka.ulaz': 'ulaz.txt (lista brojeva)',
+      'stablo.oznaka.ulaz2': 'ulaz2.txt (po nivoima)',
+      'stablo.dugme.lista': 'Ucitaj: ucitaj_stablo_iz_datoteke',
+      'stablo.dugme.nivoi': 'Ucitaj: ucitaj_nesortirano_stablo',
+      'stablo.oznaka.vrednost': 'Vrednost',
+      'stablo.dugme.korak': 'Korak po sirini',
+      'stablo.dugme.do-kraja': 'Do kraja',
+      'stablo.dugme.zaustavi': 'Zaustavi',
+      'stablo.dugme.kopiraj': 'Kopiraj ceo red',
+      'stablo.oznaka.crtez': 'Crtez stabla pretrage',
+      'stablo.oznaka.sazetak': 'Sazetak stabla',
+      'stablo.oznaka.red': 'Red tokom obilaska po sirini:',
+      'stablo.oznaka.sirina': 'Ispis po sirini',
+      'stablo.pomoc.znaci': 'Na crtezu: "dequeue" je cvor upravo izvaden iz reda (deblji okvir), "red n" je n-ti u redu (isprekidan okvir), "ispis n" je n-ti ispisan.',
+      'stablo.najava.korak': '{0} Red: {1}.',
+      'stablo.najava.prazan-red': 'prazan',
+      'stablo.opis.sazetak': 'Stablo nije nacrtano; sazetak je ispod.',
 
       // Hash map panel
       'mapa.korpe.vise': '{0} korpi, {1} nepraznih: prikazane su prve {2}, jos {3} nepraznih nije prikazano; prazne korpe se ne prikazuju.',
-      'mapa.korpa.opis': 'korpa {0}: glava -> {1}',
       'mapa.glava': 'glava',
       'mapa.podaci.null': 'Mapa nije inicijalizovana (korpe = null, broj_korpi 0, broj_elemenata 0); stepen {0}, a {1}, b {2}, bitovi {3}.',
       'mapa.podaci': 'broj_korpi {0}, broj_elemenata {1}, popunjenost {2}, stepen {3}, a {4}, b {5}, bitovi {6}',
@@ -195,11 +219,32 @@ var Tekstovi = (function () {
       'mapa.obrisi.2': 'kljuca nema; nista se ne menja',
       'mapa.demo': 'hm_demo, korak {0} od {1}: {2}',
       'mapa.demo.kraj': 'Program bi se zavrsio sa izlaznim statusom {0}.',
+      // Hash map panel: labels, live announcements and the table's text alternative
+      'mapa.oznaka.seme': 'Seme (srand)',
+      'mapa.pomoc.seme': 'Seme ponavlja tok samo na ovoj strani: rand u pregledacu nije glibc-ov, pa isto seme daje druge parametre a i b nego izvorni hm_demo.',
+      'mapa.dugme.demo': 'Tok hm_demo: sledeci korak',
+      'mapa.oznaka.izlaz': 'Standardni izlaz toka hm_demo:',
+      'mapa.oznaka.pre': 'Tabela pre rasta',
+      'mapa.oznaka.posle': 'Tabela posle rasta',
+      'mapa.oznaka.tabela': 'Tabela hes mape',
+      'mapa.opis.korpa': 'korpa {0}, lanac od {1}:',
+      'mapa.opis.prazna': 'korpa {0}: prazan lanac (null)',
+      'mapa.opis.unos': 'kljuc {0}, vrednost {1}',
+      'mapa.opis.stigao': 'upravo stigao',
 
       // Programs panel
       'programi.radi': '{0} (radi...)',
       'programi.status.greska': 'nije pokrenut',
       'programi.greska': '{0} nije pokrenut: {1}',
+      'programi.uvod': 'Svaki program radi u novoj instanci svog modula. tree_demo cita ulaz.txt i ulaz2.txt iz polja panela Stablo pretrage.',
+      'programi.dugme.avl_demo': 'Pokreni avl_demo',
+      'programi.dugme.tree_demo': 'Pokreni tree_demo',
+      'programi.dugme.hm_demo': 'Pokreni hm_demo',
+      'programi.oznaka.ime': 'Program:',
+      'programi.oznaka.status': ', izlazni status:',
+      'programi.oznaka.izlaz': 'Standardni izlaz:',
+      'programi.oznaka.greske': 'Standardni izlaz za greske:',
+      'programi.najava': '{0} je zavrsen, izlazni status {1}.',
 
     },
     en: {
@@ -298,6 +343,13 @@ var Tekstovi = (function () {
       'avl.strana.desno': 'right',
       'avl.izvor.naslov': 'The module\'s code, avl_demo/avl.cpp; the step\'s function is highlighted: {0}',
 
+
+      // Text alternatives of the drawn trees (opis.js)
+      'opis.koren': 'root {0}',
+      'opis.levo': 'left child {0} of {1}',
+      'opis.desno': 'right child {0} of {1}',
+      'opis.prazno': 'the tree is empty',
+
       // Search tree panel
       'stablo.sazetak': 'The tree is too large to draw.\nnodes: {0}\nheight: {1}\nfirst levels:\n{2}',
       'stablo.duzina': '({0} characters)',
@@ -347,10 +399,27 @@ var Tekstovi = (function () {
       'stablo.znak.ispisan': 'out {0}',
       'stablo.znak.red': 'queue {0}',
       'stablo.znak.tekuci': 'dequeue',
+      // Search tree panel: labels, live announcements and the drawing's text alternative
+      'stablo.oznaka.ulaz': 'ulaz.txt (a list of numbers)',
+      'stablo.oznaka.ulaz2': 'ulaz2.txt (level by level)',
+      'stablo.dugme.lista': 'Load: ucitaj_stablo_iz_datoteke',
+      'stablo.dugme.nivoi': 'Load: ucitaj_nesortirano_stablo',
+      'stablo.oznaka.vrednost': 'Value',
+      'stablo.dugme.korak': 'Breadth-first step',
+      'stablo.dugme.do-kraja': 'To the end',
+      'stablo.dugme.zaustavi': 'Stop',
+      'stablo.dugme.kopiraj': 'Copy the whole line',
+      'stablo.oznaka.crtez': 'Drawing of the search tree',
+      'stablo.oznaka.sazetak': 'Summary of the tree',
+      'stablo.oznaka.red': 'The queue during the breadth-first walk:',
+      'stablo.oznaka.sirina': 'Breadth-first printout',
+      'stablo.pomoc.znaci': 'On the drawing: "dequeue" is the node just taken out of the queue (thicker frame), "queue n" is n-th in the queue (dashed frame), "out n" is printed n-th.',
+      'stablo.najava.korak': '{0} Queue: {1}.',
+      'stablo.najava.prazan-red': 'empty',
+      'stablo.opis.sazetak': 'The tree is not drawn; its summary is below.',
 
       // Hash map panel
       'mapa.korpe.vise': '{0} buckets, {1} non-empty: the first {2} are shown, {3} more non-empty ones are not; empty buckets are not shown.',
-      'mapa.korpa.opis': 'bucket {0}: head -> {1}',
       'mapa.glava': 'head',
       'mapa.podaci.null': 'The map is not initialised (korpe = null, broj_korpi 0, broj_elemenata 0); stepen {0}, a {1}, b {2}, bitovi {3}.',
       'mapa.podaci': 'broj_korpi {0}, broj_elemenata {1}, load {2}, stepen {3}, a {4}, b {5}, bitovi {6}',
@@ -390,11 +459,32 @@ var Tekstovi = (function () {
       'mapa.obrisi.2': 'the key is absent; nothing changes',
       'mapa.demo': 'hm_demo, step {0} of {1}: {2}',
       'mapa.demo.kraj': 'The program would end with exit status {0}.',
+      // Hash map panel: labels, live announcements and the table's text alternative
+      'mapa.oznaka.seme': 'Seed (srand)',
+      'mapa.pomoc.seme': 'The seed repeats a run only on this page: the browser\'s rand is not glibc\'s, so the same seed gives other parameters a and b than the original hm_demo.',
+      'mapa.dugme.demo': 'The hm_demo run: next step',
+      'mapa.oznaka.izlaz': 'Standard output of the hm_demo run:',
+      'mapa.oznaka.pre': 'The table before the growth',
+      'mapa.oznaka.posle': 'The table after the growth',
+      'mapa.oznaka.tabela': 'The hash map\'s table',
+      'mapa.opis.korpa': 'bucket {0}, a chain of {1}:',
+      'mapa.opis.prazna': 'bucket {0}: an empty chain (null)',
+      'mapa.opis.unos': 'key {0}, value {1}',
+      'mapa.opis.stigao': 'just arrived',
 
       // Programs panel
       'programi.radi': '{0} (running...)',
       'programi.status.greska': 'not started',
       'programi.greska': '{0} did not start: {1}',
+      'programi.uvod': 'Each program runs in a fresh instance of its module. tree_demo reads ulaz.txt and ulaz2.txt from the fields of the Search tree panel.',
+      'programi.dugme.avl_demo': 'Run avl_demo',
+      'programi.dugme.tree_demo': 'Run tree_demo',
+      'programi.dugme.hm_demo': 'Run hm_demo',
+      'programi.oznaka.ime': 'Program:',
+      'programi.oznaka.status': ', exit status:',
+      'programi.oznaka.izlaz': 'Standard output:',
+      'programi.oznaka.greske': 'Standard error:',
+      'programi.najava': '{0} has ended, exit status {1}.',
 
     }
   };
