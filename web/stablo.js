@@ -167,7 +167,7 @@ var StabloPanel = (function () {
       if (!stablo) { return; }
       var o = oznake();
       mesta = Crtez.nacrtaj($('stablo-crtez'), stablo.koren, { stara: stara, trajanje: trajanje, oznake: o });
-      Opis.stablo($('stablo-opis'), stablo.koren, function (c) { return o.has(c.id) ? o.get(c.id).znak : ''; });
+      Opis.stablo($('stablo-opis'), stablo.koren, function (c) { return o.has(c.id) ? o.get(c.id).tekst : ''; });
     }
 
     // Reads the tree afresh and shows it; `stara` holds the positions to

@@ -1626,7 +1626,7 @@ class Page(unittest.TestCase):
                 walk(heard)
                 drawn = self.d.execute_script("""
                     return Array.from(document.querySelectorAll('#stablo-crtez g.cvor')).map(g => [
-                      g.querySelector('text.oznaka').textContent, (g.querySelector('text.znak') || {}).textContent || ''])""")
+                      g.querySelector('text.oznaka').textContent, (g.querySelector('text.oznaka-koraka') || {}).textContent || ''])""")
                 self.assertEqual(len(drawn), 40)
                 self.assertEqual(sorted(flat), sorted(
                     (t("opis.koren", k) if k == "1" else t("opis.levo" if int(k) % 2 == 0 else "opis.desno", k, int(k) // 2))
