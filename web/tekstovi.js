@@ -104,6 +104,28 @@ var Tekstovi = (function () {
       'avl.izvor.naslov': 'Kod modula, avl_demo/avl.cpp; istaknuta je funkcija koraka: {0}',
 
 
+      // AVL panel: labels, live announcements and the drawing's text alternative
+      'avl.oznaka.kljuc': 'Kljuc',
+      'avl.dugme.ubaci': 'Ubaci',
+      'avl.dugme.obrisi': 'Obrisi',
+      'avl.dugme.nadji': 'Nadji',
+      'avl.dugme.oslobodi': 'Oslobodi',
+      'avl.dugme.slucajni': 'Slucajni kljucevi',
+      'avl.dugme.demo': 'Tok avl_demo: sledeci korak',
+      'avl.oznaka.vezba': 'Vezba: predvidi rebalansiranja',
+      'avl.oznaka.predvidjanje': 'Predvidjanje',
+      'avl.predvidjanje.primer': 'npr. DL 20, D 50 ili nema',
+      'avl.pomoc.predvidjanje': 'D = rotacija udesno, L = ulevo, LD = levo-desno, DL = desno-levo, pa kljuc cvora; odozdo nagore.',
+      'avl.oznaka.provera': 'Provera (AVL+BST):',
+      'avl.oznaka.inorder': 'Ispis avl_ispisi_inorder',
+      'avl.oznaka.sideways': '(crtez sa strane)',
+      'avl.oznaka.sideways.region': 'Ispis avl_ispisi_stablo',
+      'avl.oznaka.izvor': 'Kod modula avl_demo/avl.cpp',
+      'avl.oznaka.crtez': 'Crtez AVL stabla',
+      'avl.oznaka.dnevnik': 'Dnevnik operacija',
+      'avl.opis.neuravnotezen': 'neuravnotezen, balans {0}',
+      'avl.najava.provera': 'Provera: {0}.',
+
       // Text alternatives of the drawn trees (opis.js)
       'opis.koren': 'koren {0}',
       'opis.levo': 'levo dete {0} cvora {1}',
@@ -343,6 +365,28 @@ var Tekstovi = (function () {
       'avl.strana.desno': 'right',
       'avl.izvor.naslov': 'The module\'s code, avl_demo/avl.cpp; the step\'s function is highlighted: {0}',
 
+
+      // AVL panel: labels, live announcements and the drawing's text alternative
+      'avl.oznaka.kljuc': 'Key',
+      'avl.dugme.ubaci': 'Insert',
+      'avl.dugme.obrisi': 'Delete',
+      'avl.dugme.nadji': 'Find',
+      'avl.dugme.oslobodi': 'Release',
+      'avl.dugme.slucajni': 'Random keys',
+      'avl.dugme.demo': 'avl_demo run: next step',
+      'avl.oznaka.vezba': 'Practice: predict the rebalancings',
+      'avl.oznaka.predvidjanje': 'Prediction',
+      'avl.predvidjanje.primer': 'e.g. DL 20, D 50 or none',
+      'avl.pomoc.predvidjanje': 'D = right rotation, L = left, LD = left-right, DL = right-left, then the node\'s key; bottom-up.',
+      'avl.oznaka.provera': 'Check (AVL+BST):',
+      'avl.oznaka.inorder': 'Printout of avl_ispisi_inorder',
+      'avl.oznaka.sideways': '(sideways drawing)',
+      'avl.oznaka.sideways.region': 'Printout of avl_ispisi_stablo',
+      'avl.oznaka.izvor': 'The module\'s code, avl_demo/avl.cpp',
+      'avl.oznaka.crtez': 'Drawing of the AVL tree',
+      'avl.oznaka.dnevnik': 'Log of operations',
+      'avl.opis.neuravnotezen': 'unbalanced, balance {0}',
+      'avl.najava.provera': 'Check: {0}.',
 
       // Text alternatives of the drawn trees (opis.js)
       'opis.koren': 'root {0}',
