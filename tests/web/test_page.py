@@ -51,47 +51,49 @@ def native_tree_demo(ulaz, ulaz2):
 # watched step by step, the rebalancings the page must name, and each step as
 # the function it names and the tree drawn then, written key(left,right) with
 # "-" for an absent child.
+# Each case: its name, the keys inserted first, the operation, its
+# rebalancings bottom-up as (kind, key), and its steps as (function, tree).
 TEXTBOOK = [
-    ("LL on insertion", [30, 20], ("ubaci", 10), "jednostruka rotacija udesno kod 30", [
+    ("LL on insertion", [30, 20], ("ubaci", 10), [("D", 30)], [
         ("ubaci_rec", "30(20,-)"), ("ubaci_rec", "30(20(10,-),-)"), ("rebalansiraj", "30(20(10,-),-)"),
         ("rotiraj_desno", "20(10,30)"), ("avl_ubaci", "20(10,30)")]),
-    ("RR on insertion", [10, 20], ("ubaci", 30), "jednostruka rotacija ulevo kod 10", [
+    ("RR on insertion", [10, 20], ("ubaci", 30), [("L", 10)], [
         ("ubaci_rec", "10(-,20)"), ("ubaci_rec", "10(-,20(-,30))"), ("rebalansiraj", "10(-,20(-,30))"),
         ("rotiraj_levo", "20(10,30)"), ("avl_ubaci", "20(10,30)")]),
-    ("LR on insertion", [30, 10], ("ubaci", 20), "dvostruka rotacija levo-desno kod 30", [
+    ("LR on insertion", [30, 10], ("ubaci", 20), [("LD", 30)], [
         ("ubaci_rec", "30(10,-)"), ("ubaci_rec", "30(10(-,20),-)"), ("rebalansiraj", "30(10(-,20),-)"),
         ("rotiraj_levo", "30(20(10,-),-)"), ("rotiraj_desno", "20(10,30)"), ("avl_ubaci", "20(10,30)")]),
-    ("RL on insertion", [10, 30], ("ubaci", 20), "dvostruka rotacija desno-levo kod 10", [
+    ("RL on insertion", [10, 30], ("ubaci", 20), [("DL", 10)], [
         ("ubaci_rec", "10(-,30)"), ("ubaci_rec", "10(-,30(20,-))"), ("rebalansiraj", "10(-,30(20,-))"),
         ("rotiraj_desno", "10(-,20(-,30))"), ("rotiraj_levo", "20(10,30)"), ("avl_ubaci", "20(10,30)")]),
-    ("LL on deletion", [30, 20, 40, 10], ("obrisi", 40), "jednostruka rotacija udesno kod 30", [
+    ("LL on deletion", [30, 20, 40, 10], ("obrisi", 40), [("D", 30)], [
         ("obrisi_rec", "30(20(10,-),40)"), ("izbaci_cvor", "30(20(10,-),-)"), ("rebalansiraj", "30(20(10,-),-)"),
         ("rotiraj_desno", "20(10,30)"), ("avl_obrisi", "20(10,30)")]),
-    ("RR on deletion", [20, 10, 30, 40], ("obrisi", 10), "jednostruka rotacija ulevo kod 20", [
+    ("RR on deletion", [20, 10, 30, 40], ("obrisi", 10), [("L", 20)], [
         ("obrisi_rec", "20(10,30(-,40))"), ("izbaci_cvor", "20(-,30(-,40))"), ("rebalansiraj", "20(-,30(-,40))"),
         ("rotiraj_levo", "30(20,40)"), ("avl_obrisi", "30(20,40)")]),
-    ("LR on deletion", [30, 10, 40, 20], ("obrisi", 40), "dvostruka rotacija levo-desno kod 30", [
+    ("LR on deletion", [30, 10, 40, 20], ("obrisi", 40), [("LD", 30)], [
         ("obrisi_rec", "30(10(-,20),40)"), ("izbaci_cvor", "30(10(-,20),-)"), ("rebalansiraj", "30(10(-,20),-)"),
         ("rotiraj_levo", "30(20(10,-),-)"), ("rotiraj_desno", "20(10,30)"), ("avl_obrisi", "20(10,30)")]),
-    ("RL on deletion", [20, 10, 30, 25], ("obrisi", 10), "dvostruka rotacija desno-levo kod 20", [
+    ("RL on deletion", [20, 10, 30, 25], ("obrisi", 10), [("DL", 20)], [
         ("obrisi_rec", "20(10,30(25,-))"), ("izbaci_cvor", "20(-,30(25,-))"), ("rebalansiraj", "20(-,30(25,-))"),
         ("rotiraj_desno", "20(-,25(-,30))"), ("rotiraj_levo", "25(20,30)"), ("avl_obrisi", "25(20,30)")]),
     ("deletion, balanced right child: one rotation", [20, 10, 30, 25, 35], ("obrisi", 10),
-     "jednostruka rotacija ulevo kod 20", [
+     [("L", 20)], [
         ("obrisi_rec", "20(10,30(25,35))"), ("izbaci_cvor", "20(-,30(25,35))"), ("rebalansiraj", "20(-,30(25,35))"),
         ("rotiraj_levo", "30(20(-,25),35)"), ("avl_obrisi", "30(20(-,25),35)")]),
     ("deletion, balanced left child: one rotation", [20, 10, 30, 5, 15], ("obrisi", 30),
-     "jednostruka rotacija udesno kod 20", [
+     [("D", 20)], [
         ("obrisi_rec", "20(10(5,15),30)"), ("izbaci_cvor", "20(10(5,15),-)"), ("rebalansiraj", "20(10(5,15),-)"),
         ("rotiraj_desno", "10(5,20(15,-))"), ("avl_obrisi", "10(5,20(15,-))")]),
     ("two children: izvadi_min rebalances before the key is copied", [20, 10, 30, 5, 25, 40, 35], ("obrisi", 20),
-     "dvostruka rotacija desno-levo kod 30", [
+     [("DL", 30)], [
         ("obrisi_rec", "20(10(5,-),30(25,40(35,-)))"), ("izvadi_min", "20(10(5,-),30(-,40(35,-)))"),
         ("rebalansiraj", "20(10(5,-),30(-,40(35,-)))"), ("rotiraj_desno", "20(10(5,-),30(-,35(-,40)))"),
         ("rotiraj_levo", "20(10(5,-),35(30,40))"), ("izbaci_cvor", "25(10(5,-),35(30,40))"),
         ("avl_obrisi", "25(10(5,-),35(30,40))")]),
     ("deletion with two rebalancings", [25, 11, 5, 9, 29, 36, 34, 1, 28, 32, 7, 39], ("obrisi", 1),
-     "dvostruka rotacija desno-levo kod 5, jednostruka rotacija ulevo kod 11", [
+     [("DL", 5), ("L", 11)], [
         ("obrisi_rec", "11(5(1,9(7,-)),29(25(-,28),34(32,36(-,39))))"),
         ("izbaci_cvor", "11(5(-,9(7,-)),29(25(-,28),34(32,36(-,39))))"),
         ("rebalansiraj", "11(5(-,9(7,-)),29(25(-,28),34(32,36(-,39))))"),
@@ -306,7 +308,7 @@ class Page(unittest.TestCase):
         self.shoot_at("avl-demo-375", 375, 800)
         self.d.set_window_size(1280, 900)
         self.click("avl-demo")  # the lookup of 25
-        self.assertIn("POSTOJI", self.text("avl-poruka"))
+        self.assertEqual(self.text("avl-poruka"), self.t("avl.poruka.demo", 7, 8, "avl_nadji(25): " + self.t("avl.rezultat.postoji")))
         self.assertCountEqual(self.marks(), [["30(h=2,f=0)", "put", "put"], ["20(h=1,f=0)", "put", "put"],
                                         ["25(h=0,f=0)", "nadjen", "nadjen"]])
         self.click("avl-demo")  # the deletion of 40
@@ -314,37 +316,45 @@ class Page(unittest.TestCase):
         self.assertEqual(self.drawing(), "30(20(10,25),50)")
         self.assertEqual(self.text("avl-model"), "")
 
+    def rebalancings(self, named):
+        """The list of rebalancings as the page words it, from (kind, key) pairs."""
+        return ", ".join(self.t("avl.rebalans.kod", self.t("avl.rebalans." + kind), key) for kind, key in named) \
+            or self.t("avl.rebalans.nema")
+
     def test_textbook_cases_step_by_step(self):
-        for name, keys, (operation, key), named, steps in TEXTBOOK:
-            with self.subTest(name):
-                self.click("avl-oslobodi")
-                self.build(keys)
-                if not self.d.find_element(By.ID, "avl-koraci").is_selected():
-                    self.click("avl-koraci")
-                self.avl(operation, key)
-                seen = []
-                for i in range(len(steps)):
-                    if i:
-                        self.click("avl-sledeci")
-                    tree = self.drawing(inorder=None if i == len(steps) - 1 else self.model_inorder())
-                    seen.append((self.step(), tree))
-                    self.assertTrue(self.text("avl-korak").startswith(f"Korak {i + 1} od {len(steps)}, {self.step()}: "),
-                                    f"steps so far {seen}, expected {steps}; the page says: {self.text('avl-korak')}")
-                    if i < len(steps) - 1:
-                        self.assertIn("konacno stanje modula", self.text("avl-izlaz-napomena"))
-                    if self.step() == "rebalansiraj":
-                        marked = {c for _, c, _ in self.marks()}
-                        self.assertEqual(marked, {"neuravnotezen", "pivot"})
-                    highlighted, code = self.highlighted()
-                    self.assertEqual(highlighted, self.step())
-                    self.assertRegex(code, rf"(?m)^[A-Za-z_][^;(\n]*\b{self.step()}\(")
-                self.assertEqual(seen, steps)
-                self.assertEqual(self.text("avl-izlaz-napomena"), "")
-                self.assertEqual(self.text("avl-rebalans"), "Rebalansiranja (odozdo nagore): " + named)
-                self.assertEqual(self.text("avl-model"), "")
-                self.assertEqual(self.text("avl-provera"), "OK")
-                self.click("avl-prethodni")
-                self.assertEqual((self.step(), self.drawing(inorder=self.model_inorder())), steps[-2])
+        for code in self.LANGUAGES:
+            self.open_in(code)
+            for name, keys, (operation, key), named, steps in TEXTBOOK:
+                with self.subTest(name, language=code):
+                    self.click("avl-oslobodi")
+                    self.build(keys)
+                    if not self.d.find_element(By.ID, "avl-koraci").is_selected():
+                        self.click("avl-koraci")
+                    self.avl(operation, key)
+                    seen = []
+                    for i in range(len(steps)):
+                        if i:
+                            self.click("avl-sledeci")
+                        tree = self.drawing(inorder=None if i == len(steps) - 1 else self.model_inorder())
+                        seen.append((self.step(), tree))
+                        self.assertTrue(self.text("avl-korak").startswith(
+                            self.t("avl.korak.broj", i + 1, len(steps), self.step(), "")),
+                            f"steps so far {seen}, expected {steps}; the page says: {self.text('avl-korak')}")
+                        if i < len(steps) - 1:
+                            self.assertEqual(self.text("avl-izlaz-napomena"), self.t("avl.izlaz.konacno", i + 1, len(steps)))
+                        if self.step() == "rebalansiraj":
+                            marked = {c for _, c, _ in self.marks()}
+                            self.assertEqual(marked, {"neuravnotezen", "pivot"})
+                        highlighted, source = self.highlighted()
+                        self.assertEqual(highlighted, self.step())
+                        self.assertRegex(source, rf"(?m)^[A-Za-z_][^;(\n]*\b{self.step()}\(")
+                    self.assertEqual(seen, steps)
+                    self.assertEqual(self.text("avl-izlaz-napomena"), "")
+                    self.assertEqual(self.text("avl-rebalans"), self.t("avl.rebalans.spisak", self.rebalancings(named)))
+                    self.assertEqual(self.text("avl-model"), "")
+                    self.assertEqual(self.text("avl-provera"), self.t("avl.provera.ok"))
+                    self.click("avl-prethodni")
+                    self.assertEqual((self.step(), self.drawing(inorder=self.model_inorder())), steps[-2])
 
     def highlighted(self):
         """The function named above the module's source, and its marked text."""
@@ -411,22 +421,31 @@ class Page(unittest.TestCase):
         self.avl("ubaci", 40)
         self.assertEqual(self.drawing(), "20(10,30(-,40))")
         self.assertEqual(self.step(), "avl_ubaci")
-        entries = self.d.execute_script(
+        self.assertEqual(self.log()[2], "avl_ubaci(30): true: ubacen; jednostruka rotacija ulevo kod 10")
+        self.assertEqual(self.log()[3], "avl_ubaci(40): true: ubacen; nema rebalansiranja")
+
+    def log(self):
+        """The log's entries as the page words them."""
+        return self.d.execute_script(
             "return Array.from(document.querySelectorAll('#avl-dnevnik li span')).map(s => s.textContent)")
-        self.assertEqual(entries[2], "avl_ubaci(30): true: ubacen; jednostruka rotacija ulevo kod 10")
-        self.assertEqual(entries[3], "avl_ubaci(40): true: ubacen; nema rebalansiranja")
 
     def test_log_replays_an_earlier_step(self):
-        self.build([10, 20, 30, 40])
-        self.speed(0)
-        self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik button")[2].click()
-        self.assertEqual(self.text("avl-poruka"), "Ponovljeno polako: avl_ubaci(30): true: ubacen")
-        self.assertEqual(self.d.switch_to.active_element.get_attribute("data-indeks"), "2")
-        self.assertEqual(self.drawing(), "20(10,30)")
-        self.assertEqual(self.text("avl-rebalans"), "Rebalansiranja (odozdo nagore): jednostruka rotacija ulevo kod 10")
-        self.assertEqual(len(self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik li.neprimenjeno")), 1)
-        self.click_text("Nazad na kraj dnevnika")
-        self.assertEqual(self.drawing(), "20(10,30(-,40))")
+        for code in self.LANGUAGES:
+            with self.subTest(language=code):
+                self.open_in(code)
+                t = self.t
+                self.build([10, 20, 30, 40])
+                self.speed(0)
+                self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik button")[2].click()
+                self.assertEqual(self.text("avl-poruka"),
+                                 t("avl.poruka.ponovljeno", "avl_ubaci(30): " + t("avl.rezultat.ubacen")))
+                self.assertEqual(self.d.switch_to.active_element.get_attribute("data-indeks"), "2")
+                self.assertEqual(self.drawing(), "20(10,30)")
+                self.assertEqual(self.text("avl-rebalans"), t("avl.rebalans.spisak", self.rebalancings([("L", 10)])))
+                self.assertEqual(len(self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik li.neprimenjeno")), 1)
+                self.click_text(t("avl.dnevnik.nazad"))
+                self.assertEqual(self.d.switch_to.active_element.get_attribute("data-indeks"), "3")
+                self.assertEqual(self.drawing(), "20(10,30(-,40))")
 
     def test_log_entries_stay_and_a_replayed_deletion_moves_the_key(self):
         self.build([20, 10, 30, 5, 25, 40, 35])
@@ -434,7 +453,7 @@ class Page(unittest.TestCase):
         self.avl("obrisi", 20)
         log = self.text("avl-dnevnik")
         self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik button")[0].click()
-        self.click_text("Nazad na kraj dnevnika")
+        self.click_text(self.t("avl.dnevnik.nazad"))
         self.assertEqual(self.text("avl-dnevnik"), log)
         self.click("avl-koraci")
         self.speed(3)
@@ -457,7 +476,7 @@ class Page(unittest.TestCase):
         self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik button")[1].click()
         log = self.text("avl-dnevnik")
         self.avl("ubaci", 99)
-        self.assertIn("brise kasnije unose dnevnika (2)", self.text("avl-greska"))
+        self.assertEqual(self.text("avl-greska"), self.t("avl.dnevnik.brise", 2))
         self.assertEqual(self.text("avl-dnevnik"), log)
         self.assertEqual(self.drawing(), "10(-,20)")
         self.avl("ubaci", 99)
@@ -466,28 +485,35 @@ class Page(unittest.TestCase):
         self.assertEqual(self.drawing(), "20(10,99)")
 
     def test_practice_mode_asks_once_per_operation(self):
-        self.speed(0)
-        self.click("avl-vezba")
-        self.type_into("avl-kljuc", "10")
-        self.click("avl-ubaci")
-        self.assertEqual(self.text("avl-vezba-ocena"), "Predvidi rebalansiranja za avl_ubaci(10), pa pritisni Enter.")
-        self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), "avl-predvidjanje")
-        self.d.switch_to.active_element.send_keys("nema", Keys.ENTER)
-        self.assertEqual(self.text("avl-vezba-ocena"), "Tacno predvidjanje.")
-        self.assertEqual(self.d.find_element(By.ID, "avl-predvidjanje").get_attribute("value"), "")
-        self.type_into("avl-predvidjanje", "D 10")
-        self.avl("ubaci", 20)
-        self.assertTrue(self.text("avl-vezba-ocena").startswith("Netacno"), self.text("avl-vezba-ocena"))
-        self.assertEqual(self.d.find_element(By.ID, "avl-predvidjanje").get_attribute("value"), "")
-        self.avl("ubaci", 30)
-        # The previous verdict and message are gone while the new question waits.
-        self.assertEqual(self.text("avl-vezba-ocena"), "Predvidi rebalansiranja za avl_ubaci(30), pa pritisni Enter.")
-        self.assertEqual(self.text("avl-poruka"), "")
-        self.d.switch_to.active_element.send_keys("L 10", Keys.ENTER)
-        self.assertEqual(self.text("avl-vezba-ocena"), "Tacno predvidjanje.")
-        self.assertIn("avl_ubaci(30): true: ubacen; jednostruka rotacija ulevo kod 10 (vezba: tacno)", self.text("avl-dnevnik"))
-        self.d.switch_to.active_element.send_keys(Keys.ENTER)
-        self.assertEqual(self.text("avl-dnevnik").count("avl_ubaci(30)"), 1, "an answer was graded twice")
+        for code, nothing in (("sr", "nema"), ("en", "none")):
+            with self.subTest(language=code):
+                self.open_in(code)
+                t = self.t
+                self.speed(0)
+                self.click("avl-vezba")
+                self.type_into("avl-kljuc", "10")
+                self.click("avl-ubaci")
+                self.assertEqual(self.text("avl-vezba-ocena"), t("avl.vezba.pitanje", "avl_ubaci(10)"))
+                self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), "avl-predvidjanje")
+                self.d.switch_to.active_element.send_keys(nothing, Keys.ENTER)
+                self.assertEqual(self.text("avl-vezba-ocena"), t("avl.vezba.tacno"))
+                self.assertEqual(self.d.find_element(By.ID, "avl-predvidjanje").get_attribute("value"), "")
+                self.type_into("avl-predvidjanje", "D 10")
+                self.avl("ubaci", 20)
+                self.assertEqual(self.text("avl-vezba-ocena"),
+                                 t("avl.vezba.netacno", self.rebalancings([("D", 10)]), self.rebalancings([])))
+                self.assertEqual(self.d.find_element(By.ID, "avl-predvidjanje").get_attribute("value"), "")
+                self.avl("ubaci", 30)
+                # The previous verdict and message are gone while the new question waits.
+                self.assertEqual(self.text("avl-vezba-ocena"), t("avl.vezba.pitanje", "avl_ubaci(30)"))
+                self.assertEqual(self.text("avl-poruka"), "")
+                self.d.switch_to.active_element.send_keys("L 10", Keys.ENTER)
+                self.assertEqual(self.text("avl-vezba-ocena"), t("avl.vezba.tacno"))
+                self.assertEqual(self.log()[-1], "avl_ubaci(30): " + t("avl.rezultat.ubacen") + "; " +
+                                 self.rebalancings([("L", 10)]) + t("avl.dnevnik.vezba", t("avl.dnevnik.tacno")))
+                self.d.switch_to.active_element.send_keys(Keys.ENTER)
+                self.assertEqual(self.text("avl-dnevnik").count("avl_ubaci(30)"), 1, "an answer was graded twice")
+                self.assertEqual(self.text("avl-greska"), t("avl.vezba.bezOperacije"))
 
     def test_random_keys_are_new_and_never_graded(self):
         self.speed(0)
@@ -504,12 +530,14 @@ class Page(unittest.TestCase):
         self.drawing()
 
     def test_equal_key_moved_right_is_explained_and_marked(self):
-        self.build([5, 5, 5])
-        self.assertEqual(self.text("avl-provera"), "NE VALJA")
-        self.assertIn("Modul stavlja jednak kljuc levo, ali rotacija moze da ga prenese desno od blizanca. "
-                      "Stablo je i dalje uravnotezeno po visini; narusen je samo redosled pretrage po \"<\".",
-                      self.text("avl-provera-zasto"))
-        self.assertEqual(self.marks(), [["5(h=0,f=0)", "pogresan", "van reda"]])
+        for code, verdict in (("sr", "NE VALJA"), ("en", "INVALID")):
+            with self.subTest(language=code):
+                self.open_in(code)
+                self.build([5, 5, 5])
+                self.assertEqual(self.text("avl-provera"), verdict)
+                self.assertEqual(self.text("avl-provera"), self.t("avl.provera.lose"))
+                self.assertEqual(self.text("avl-provera-zasto"), self.t("avl.provera.jednaki", 5))
+                self.assertEqual(self.marks(), [["5(h=0,f=0)", "pogresan", self.t("avl.oznaka.vanReda")]])
 
     def test_malformed_key_is_refused_and_changes_nothing(self):
         self.speed(0)
@@ -517,8 +545,202 @@ class Page(unittest.TestCase):
         before = (self.labels("avl-crtez"), self.text("avl-dnevnik"), self.text("avl-inorder"))
         for bad in ("12a", "2147483648", "1.5", "", "0x10"):
             self.avl("ubaci", bad)
-            self.assertIn("Kljuc mora biti ceo dekadni broj", self.text("avl-greska"), bad)
+            self.assertEqual(self.text("avl-greska"), self.t("avl.greska.kljuc"), bad)
             self.assertEqual((self.labels("avl-crtez"), self.text("avl-dnevnik"), self.text("avl-inorder")), before)
+
+    # ---- the AVL panel for a screen reader, in both languages
+    def heard_avl(self):
+        """The AVL drawing's text alternative as the accessibility tree holds it,
+        and whether any part of the SVG is exposed."""
+        heard, exposed = self.heard_lists("#avl-opis")
+        return heard, bool(self.backend_ids("#avl-crtez, #avl-crtez *") & exposed)
+
+    def test_screen_readers_hear_every_avl_node_with_its_mark_but_not_the_drawing(self):
+        for code in self.LANGUAGES:
+            with self.subTest(language=code):
+                self.open_in(code)
+                t = self.t
+                self.assertEqual(self.heard_avl(), ([[t("opis.prazno"), []]], False))
+                self.build([10, 30])
+                self.click("avl-koraci")
+                self.avl("ubaci", 20)
+                self.assertEqual(self.heard_avl(), ([[t("opis.koren", "10(h=1,f=-1)") + ", " + t("avl.oznaka.put"), [
+                    [t("opis.desno", "30(h=0,f=0)", "10(h=1,f=-1)") + ", " + t("avl.oznaka.put"), []]]]], False))
+                self.click("avl-sledeci")
+                self.click("avl-sledeci")
+                # The double rotation's first step: the unbalanced node and the heavier child.
+                self.assertEqual(self.heard_avl(), ([[
+                    t("opis.koren", "10(h=2,f=-2)") + ", " + t("avl.opis.neuravnotezen", "-2"), [
+                        [t("opis.desno", "30(h=1,f=1)", "10(h=2,f=-2)") + ", " + t("avl.oznaka.teze"), [
+                            [t("opis.levo", "20(h=0,f=0)", "30(h=1,f=1)"), []]]]]]], False))
+                self.click("avl-sledeci")
+                self.assertEqual(self.heard_avl(), ([[
+                    t("opis.koren", "10(h=2,f=-2)") + ", " + t("avl.opis.neuravnotezen", "-2"), [
+                        [t("opis.desno", "20(h=1,f=-1)", "10(h=2,f=-2)") + ", " + t("avl.oznaka.pivot"), [
+                            [t("opis.desno", "30(h=0,f=0)", "20(h=1,f=-1)"), []]]]]]], False))
+                self.click("avl-koraci")
+                # A lookup: the path and the node found; then equal keys out of order.
+                self.speed(0)
+                self.avl("nadji", 30)
+                self.assertEqual(self.heard_avl(), ([[t("opis.koren", "20(h=1,f=0)") + ", " + t("avl.oznaka.put"), [
+                    [t("opis.levo", "10(h=0,f=0)", "20(h=1,f=0)"), []],
+                    [t("opis.desno", "30(h=0,f=0)", "20(h=1,f=0)") + ", " + t("avl.oznaka.nadjen"), []]]]], False))
+                self.click("avl-oslobodi")
+                self.build([5, 5, 5])
+                self.assertEqual(self.heard_avl(), ([[t("opis.koren", "5(h=1,f=0)"), [
+                    [t("opis.levo", "5(h=0,f=0)", "5(h=1,f=0)"), []],
+                    [t("opis.desno", "5(h=0,f=0)", "5(h=1,f=0)") + ", " + t("avl.oznaka.vanReda"), []]]]], False))
+                # Every drawn node of a larger tree is heard once, with its key, height and balance.
+                for _ in range(4):
+                    self.click("avl-slucajni")
+                heard, exposed = self.heard_avl()
+                self.assertFalse(exposed)
+                flat = []
+
+                def walk(items):
+                    for text, below in items:
+                        flat.append(text)
+                        walk(below)
+                walk(heard)
+                drawn = self.d.execute_script(
+                    "return Array.from(document.querySelectorAll('#avl-crtez g.cvor title')).map(e => e.textContent)")
+                self.assertEqual(len(drawn), 31)
+                self.assertEqual(sorted(re.match(r".*?(-?\d+\(h=\d+,f=-?\d+\))", h).group(1) for h in flat), sorted(drawn))
+
+    def test_avl_scrollable_regions_take_the_keyboard_and_are_named(self):
+        for code in self.LANGUAGES:
+            with self.subTest(language=code):
+                self.open_in(code)
+                self.d.set_window_size(390, 844)
+                self.speed(0)
+                for _ in range(6):
+                    self.click("avl-slucajni")
+                self.d.find_element(By.CSS_SELECTOR, "#panel-avl .izlaz summary").click()
+                regions = self.d.execute_script("""
+                    return Array.from(document.querySelectorAll('#panel-avl :is(pre, .crtez-okvir)')).map(e => {
+                      const s = getComputedStyle(e);
+                      return [e.id || e.className, e.getAttribute('role'), e.tabIndex, e.getAttribute('aria-label'),
+                              /(auto|scroll)/.test(s.overflowX + s.overflowY) &&
+                              (e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight)]})""")
+                self.d.set_window_size(1280, 900)
+                self.assertEqual({r[0] for r in regions}, {"crtez-okvir", "avl-inorder", "avl-sideways", "avl-izvor-kod"})
+                self.assertTrue(any(r[4] for r in regions), "nothing scrolls: the check shows nothing")
+                names = {"crtez-okvir": "avl.oznaka.crtez", "avl-inorder": "avl.oznaka.inorder",
+                         "avl-sideways": "avl.oznaka.sideways.region", "avl-izvor-kod": "avl.oznaka.izvor"}
+                for element, role, tab_index, name, _ in regions:
+                    self.assertEqual((role, tab_index, name), ("region", 0, self.t(names[element])), element)
+
+    def test_each_avl_action_and_step_is_announced_once_and_focus_stays(self):
+        for code in self.LANGUAGES:
+            with self.subTest(language=code):
+                self.open_in(code)
+                t = self.t
+
+                def heard_once(control):
+                    heard = [h for h in self.announced() if h[1]]
+                    self.assertEqual(len(heard), 1, heard)
+                    self.assertEqual(heard[0][0], "avl-najava")
+                    self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), control)
+                    return heard[0][1]
+
+                self.speed(0)
+                self.announcements()
+                self.avl("ubaci", 10)
+                said = heard_once("avl-ubaci")
+                self.assertEqual(said, " ".join([
+                    "avl_ubaci(10): " + t("avl.rezultat.ubacen"), self.text("avl-korak"),
+                    t("avl.rebalans.spisak", t("avl.rebalans.nema")), t("avl.najava.provera", t("avl.provera.ok"))]))
+                self.assertTrue(self.text("avl-korak").startswith(t("avl.korak.broj", 3, 3, "avl_ubaci", "")))
+                # Seven insertions in one action, one announcement: the last one's.
+                self.click("avl-slucajni")
+                self.assertIn(self.log()[-1].split(";")[0], heard_once("avl-slucajni"))
+                self.click("avl-oslobodi")
+                heard_once("avl-oslobodi")
+                # The demo's first click frees the tree and inserts 10: one announcement.
+                self.click("avl-demo")
+                self.assertTrue(heard_once("avl-demo").startswith(t("avl.poruka.demo", 1, 8, "avl_ubaci(10): " +
+                                                                    t("avl.rezultat.ubacen"))))
+                self.build([20, 30])
+                self.announced()
+                # Step by step: the first step with the result, then one step each.
+                self.click("avl-koraci")
+                self.avl("ubaci", 40)
+                self.assertEqual(heard_once("avl-ubaci"), self.text("avl-poruka") + " " + self.text("avl-korak"))
+                for i in range(2, 4):
+                    self.click("avl-sledeci")
+                    said = heard_once("avl-sledeci")
+                    self.assertIn(self.text("avl-korak"), said)
+                    self.assertTrue(self.text("avl-korak").startswith(t("avl.korak.broj", i, 3, self.step(), "")))
+                # The last step says also the result, the rebalancings and the verdict.
+                self.assertEqual(said, " ".join([self.text("avl-poruka"), self.text("avl-korak"), self.text("avl-rebalans"),
+                                                 t("avl.najava.provera", t("avl.provera.ok"))]))
+                self.click("avl-prethodni")
+                self.assertTrue(heard_once("avl-prethodni").startswith(t("avl.korak.broj", 2, 3, self.step(), "")))
+                self.click("avl-koraci")
+                self.announced()
+                # Playback at speed: nothing during the glides, one announcement at the end.
+                self.speed(3)
+                self.avl("ubaci", 50)
+                self.assertEqual(self.announced(), [])
+                self.assertTrue(self.wait_for(lambda: self.step() == "avl_ubaci" and self.d.execute_script(
+                    "return document.getElementById('avl-crtez').dataset.animacija") == "gotova"))
+                self.assertIn(t("avl.najava.provera", t("avl.provera.ok")), heard_once("avl-ubaci"))
+                # A replay from the log, at speed 0; the focus stays on its button.
+                self.speed(0)
+                self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik button")[1].click()
+                heard = [h for h in self.announced() if h[1]]
+                self.assertEqual(len(heard), 1, heard)
+                self.assertTrue(heard[0][1].startswith(t("avl.poruka.ponovljeno", self.log()[1].split(";")[0])), heard)
+                self.assertEqual(self.d.switch_to.active_element.get_attribute("data-indeks"), "1")
+                # A refused key is told by the alert only.
+                self.avl("ubaci", "x")
+                self.assertEqual([h for h in self.announced() if h[1]], [])
+
+    def test_avl_texts_on_screen_follow_a_change_of_language(self):
+        self.build([5, 5])
+        self.click("avl-koraci")
+        self.avl("ubaci", 5)
+        self.click("avl-sledeci")
+        self.click("avl-sledeci")  # the rebalancing step of the equal keys' rotation
+        self.drawn()
+        self.click("avl-vezba")
+        self.avl("obrisi", 7)  # a question waits
+        self.click("avl-koraci")
+        for code in ("en", "sr"):
+            self.choose_language(code)
+            t = self.t
+            self.assertEqual(self.text("avl-vezba-ocena"), t("avl.vezba.pitanje", "avl_obrisi(7)"))
+            self.assertEqual(self.text("avl-provera"), t("avl.provera.lose"))
+            self.assertEqual(self.text("avl-provera-zasto"), t("avl.provera.jednaki", 5))
+            self.assertEqual(self.log(), ["avl_ubaci(5): " + t("avl.rezultat.ubacen") + "; " + self.rebalancings([])] * 2 +
+                             ["avl_ubaci(5): " + t("avl.rezultat.ubacen") + "; " + self.rebalancings([("D", 5)])])
+            self.assertEqual(self.d.execute_script("return document.getElementById('avl-predvidjanje').placeholder"),
+                             t("avl.predvidjanje.primer"))
+            self.assertEqual([b.text for b in self.d.find_elements(By.CSS_SELECTOR, "#panel-avl .kontrole button")],
+                             [t(k) for k in ("avl.dugme.ubaci", "avl.dugme.obrisi", "avl.dugme.nadji", "avl.dugme.oslobodi",
+                                             "avl.dugme.slucajni", "avl.dugme.demo", "avl.prethodni", "avl.sledeci")])
+            self.assertEqual(self.d.execute_script(
+                "return document.querySelector('#avl-brzina option:checked').textContent"), t("avl.brzina.2"))
+            self.assertEqual(self.text("avl-izvor-naslov"), t("avl.izvor.naslov", "avl_ubaci"))
+        # Mid-trace: the step's sentence, the message and the marks follow too.
+        self.click("avl-vezba")
+        self.click("avl-oslobodi")
+        self.build([10, 30])
+        self.click("avl-koraci")
+        self.avl("ubaci", 20)
+        self.click("avl-sledeci")
+        self.click("avl-sledeci")
+        self.drawn()
+        for code in ("en", "sr"):
+            self.choose_language(code)
+            t = self.t
+            self.assertEqual(self.text("avl-korak"), t("avl.korak.broj", 3, 6, "rebalansiraj", t(
+                "avl.korak.rebalans", 10, 2, -1, 1, "-2", t("avl.strana.desno"), 30, "+1", "RL", t("avl.rebalans.DL"))))
+            self.assertEqual(self.text("avl-poruka"), "avl_ubaci(20): " + t("avl.rezultat.ubacen"))
+            self.assertEqual(self.text("avl-izlaz-napomena"), t("avl.izlaz.konacno", 3, 6))
+            self.assertCountEqual([m[2] for m in self.marks()], [t("avl.oznaka.neuravnotezen", "-2"), t("avl.oznaka.teze")])
+            self.assertIn(t("avl.opis.neuravnotezen", "-2"), self.text("avl-opis"))
+            self.assertEqual(self.text("avl-najava"), "")
 
     # ---- holds: how long one click keeps the page busy
     def hold(self, element_id, label, done=None):
@@ -1490,6 +1712,20 @@ class Page(unittest.TestCase):
                 self.axe("the AVL panel with equal keys out of order and a graded prediction")
                 self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik button")[0].click()
                 self.axe("the AVL panel replaying its log")
+                self.click_text(self.t("avl.dnevnik.nazad"))
+                self.avl("obrisi", 5)
+                self.assertEqual(self.text("avl-vezba-ocena"), self.t("avl.vezba.pitanje", "avl_obrisi(5)"))
+                self.axe("the AVL panel asking for a prediction")
+                self.click("avl-vezba")
+                self.click("avl-oslobodi")
+                self.build([10, 30])
+                self.click("avl-koraci")
+                self.avl("ubaci", 20)
+                self.click("avl-sledeci")
+                self.click("avl-sledeci")
+                self.click("avl-sledeci")
+                self.assertEqual(self.step(), "rotiraj_desno")
+                self.axe("the AVL panel in the middle of a double rotation, step by step")
 
     def test_axe_finds_nothing_in_the_search_tree_panel(self):
         for code in self.LANGUAGES:
