@@ -544,6 +544,7 @@ var AvlPanel = (function () {
           zavrsiTok();
           ocistiPoruke();
           vratiDo(dnevnik.length);
+          najavi(T('avl.najava.provera', $('avl-provera').textContent));
           var poslednje = lista.querySelector('button[data-indeks="' + (dnevnik.length - 1) + '"]');
           if (poslednje) { poslednje.focus(); }
         });

@@ -393,6 +393,10 @@ class Page(unittest.TestCase):
         self.assertEqual(self.text("avl-korak"),
                          "Korak 1 od 6, ubaci_rec: put pretrage za 20: 10 -> 30; 20 ide levo od 30, na prazno mesto.")
         self.assertCountEqual(self.marks(), [["10(h=1,f=-1)", "put", "put"], ["30(h=0,f=0)", "put", "put"]])
+        # At the first step only "next" goes on, and the other one says so by its border too.
+        self.assertEqual(self.d.execute_script(
+            "return ['avl-prethodni', 'avl-sledeci'].map(i => [document.getElementById(i).getAttribute('aria-disabled'),"
+            " getComputedStyle(document.getElementById(i)).borderTopStyle])"), [["true", "dashed"], ["false", "solid"]])
         self.click("avl-sledeci")
         self.click("avl-sledeci")
         self.drawn()
@@ -692,6 +696,9 @@ class Page(unittest.TestCase):
                 self.assertEqual(len(heard), 1, heard)
                 self.assertTrue(heard[0][1].startswith(t("avl.poruka.ponovljeno", self.log()[1].split(";")[0])), heard)
                 self.assertEqual(self.d.switch_to.active_element.get_attribute("data-indeks"), "1")
+                self.click_text(t("avl.dnevnik.nazad"))
+                self.assertEqual([h for h in self.announced() if h[1]],
+                                 [["avl-najava", t("avl.najava.provera", t("avl.provera.ok"))]])
                 # A refused key is told by the alert only.
                 self.avl("ubaci", "x")
                 self.assertEqual([h for h in self.announced() if h[1]], [])
