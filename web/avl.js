@@ -8,6 +8,23 @@
 
 var AvlPanel = (function () {
   var T = function () { return Tekstovi.t.apply(null, arguments); };
+  // A text kept by its key and arguments, worded by R in the language of the
+  // moment, so that the traces and the log read again after a change of
+  // language. An argument may itself be such a text; an array is the
+  // concatenation of its parts.
+  function L(kljuc) { return { kljuc: kljuc, argumenti: Array.prototype.slice.call(arguments, 1) }; }
+  function R(x) {
+    if (x === null || x === undefined) { return ''; }
+    if (Array.isArray(x)) { return x.map(R).join(''); }
+    if (typeof x === 'object') { return T.apply(null, [x.kljuc].concat(x.argumenti.map(R))); }
+    return String(x);
+  }
+  // A trace's marks with their texts worded now.
+  function reci(oznake) {
+    var o = new Map();
+    oznake.forEach(function (v, id) { o.set(id, { klasa: v.klasa, tekst: R(v.tekst), opis: R(v.opis || v.tekst) }); });
+    return o;
+  }
   var DEMO = [['ubaci', 10], ['ubaci', 20], ['ubaci', 30], ['ubaci', 40], ['ubaci', 50], ['ubaci', 25],
     ['nadji', 25], ['obrisi', 40]];
   // Milliseconds of the glide and of the pause after it, by speed.
@@ -45,12 +62,12 @@ var AvlPanel = (function () {
   // tr: {drvo: {koren, sledeci}, koraci, zapis}.
   function korak(tr, funkcija, tekst, oznake, dodatno) {
     var k = { funkcija: funkcija, tekst: tekst, stablo: snimak(tr.drvo.koren), oznake: new Map() };
-    (oznake || []).forEach(function (o) { if (o[0]) { k.oznake.set(o[0].id, { klasa: o[1], tekst: o[2] }); } });
+    (oznake || []).forEach(function (o) { if (o[0]) { k.oznake.set(o[0].id, { klasa: o[1], tekst: o[2], opis: o[3] }); } });
     for (var d in dodatno || {}) { k[d] = dodatno[d]; }
     tr.koraci.push(k);
   }
   function putOznake(put) {
-    return put.map(function (n) { return [n, 'put', T('avl.oznaka.put')]; });
+    return put.map(function (n) { return [n, 'put', L('avl.oznaka.put')]; });
   }
 
   function rebalansiraj(tr, mesto) {
@@ -64,35 +81,35 @@ var AvlPanel = (function () {
     var vrsta = levo ? (dvostruka ? 'LD' : 'D') : (dvostruka ? 'DL' : 'L');
     var slucaj = levo ? (dvostruka ? 'LR' : 'LL') : (dvostruka ? 'RL' : 'RR');
     tr.zapis.push({ vrsta: vrsta, kljuc: n.k });
-    korak(tr, 'rebalansiraj', T('avl.korak.rebalans', n.k, n.h, h(n.l), h(n.r), znak(b),
-      T(levo ? 'avl.strana.levo' : 'avl.strana.desno'), dete.k, znak(bd), slucaj, T('avl.rebalans.' + vrsta)),
-    [[n, 'neuravnotezen', T('avl.oznaka.neuravnotezen', znak(b))], [dete, 'pivot', T('avl.oznaka.teze')]],
+    korak(tr, 'rebalansiraj', L('avl.korak.rebalans', n.k, n.h, h(n.l), h(n.r), znak(b),
+      L(levo ? 'avl.strana.levo' : 'avl.strana.desno'), dete.k, znak(bd), slucaj, L('avl.rebalans.' + vrsta)),
+    [[n, 'neuravnotezen', L('avl.oznaka.neuravnotezen', znak(b)), L('avl.opis.neuravnotezen', znak(b))], [dete, 'pivot', L('avl.oznaka.teze')]],
     { fokus: n.id });
     if (dvostruka) {
       var unutra = levo ? dete.r : dete.l;
       if (levo) { ulevo({ o: n, s: 'l' }); } else { udesno({ o: n, s: 'r' }); }
       korak(tr, levo ? 'rotiraj_levo' : 'rotiraj_desno',
-        T(levo ? 'avl.korak.rotacija.levo' : 'avl.korak.rotacija.desno', unutra.k, dete.k, dete.h, unutra.h) + ' ' +
-        T('avl.korak.prviDeo'),
-        [[n, 'neuravnotezen', T('avl.oznaka.neuravnotezen', znak(b))], [unutra, 'pivot', T('avl.oznaka.pivot')]],
+        [L(levo ? 'avl.korak.rotacija.levo' : 'avl.korak.rotacija.desno', unutra.k, dete.k, dete.h, unutra.h), ' ',
+        L('avl.korak.prviDeo')],
+        [[n, 'neuravnotezen', L('avl.oznaka.neuravnotezen', znak(b)), L('avl.opis.neuravnotezen', znak(b))], [unutra, 'pivot', L('avl.oznaka.pivot')]],
         { fokus: unutra.id });
     }
     var pivot = levo ? n.l : n.r;
     if (levo) { udesno(mesto); } else { ulevo(mesto); }
     korak(tr, levo ? 'rotiraj_desno' : 'rotiraj_levo',
-      T(levo ? 'avl.korak.rotacija.desno' : 'avl.korak.rotacija.levo', pivot.k, n.k, n.h, pivot.h),
-      [[pivot, 'pivot', T('avl.oznaka.pivot')]], { fokus: pivot.id });
+      L(levo ? 'avl.korak.rotacija.desno' : 'avl.korak.rotacija.levo', pivot.k, n.k, n.h, pivot.h),
+      [[pivot, 'pivot', L('avl.oznaka.pivot')]], { fokus: pivot.id });
   }
 
   function ubaciRec(tr, mesto, k, put) {
     var n = mesto.o[mesto.s];
     if (!n) {
       var roditelj = put[put.length - 1];
-      korak(tr, 'ubaci_rec', roditelj ? T('avl.korak.put', k, kljucevi(put),
-        T(k > roditelj.k ? 'avl.strana.desno' : 'avl.strana.levo'), roditelj.k) : T('avl.korak.prazno', k), putOznake(put));
+      korak(tr, 'ubaci_rec', roditelj ? L('avl.korak.put', k, kljucevi(put),
+        L(k > roditelj.k ? 'avl.strana.desno' : 'avl.strana.levo'), roditelj.k) : L('avl.korak.prazno', k), putOznake(put));
       n = { id: 'm' + tr.drvo.sledeci++, k: k, h: 0, l: null, r: null };
       mesto.o[mesto.s] = n;
-      korak(tr, 'ubaci_rec', T('avl.korak.nov', k), putOznake(put).concat([[n, 'nov', T('avl.oznaka.nov')]]),
+      korak(tr, 'ubaci_rec', L('avl.korak.nov', k), putOznake(put).concat([[n, 'nov', L('avl.oznaka.nov')]]),
         { fokus: n.id });
       return;
     }
@@ -108,9 +125,9 @@ var AvlPanel = (function () {
     put.push(n);
     if (!n.l) {
       mesto.o[mesto.s] = n.r;
-      korak(tr, 'izvadi_min', T('avl.korak.izvadi', cilj.k, n.k, kljucevi(put),
-        n.r ? T('avl.korak.izvadi.dete', n.r.k) : T('avl.korak.izvadi.prazno')),
-      [[cilj, 'cilj', T('avl.oznaka.cilj')], [n.r, 'zamena', T('avl.oznaka.zamena')]], { fokus: cilj.id });
+      korak(tr, 'izvadi_min', L('avl.korak.izvadi', cilj.k, n.k, kljucevi(put),
+        n.r ? L('avl.korak.izvadi.dete', n.r.k) : L('avl.korak.izvadi.prazno')),
+      [[cilj, 'cilj', L('avl.oznaka.cilj')], [n.r, 'zamena', L('avl.oznaka.zamena')]], { fokus: cilj.id });
       return n;
     }
     var min = izvadiMin(tr, { o: n, s: 'l' }, cilj, put);
@@ -124,14 +141,14 @@ var AvlPanel = (function () {
     if (!n.l || !n.r) {
       var dete = n.l || n.r;
       mesto.o[mesto.s] = dete;
-      korak(tr, 'izbaci_cvor', dete ? T('avl.korak.izbaci.jedno', n.k, T(n.l ? 'avl.strana.levo' : 'avl.strana.desno'), dete.k) :
-        T('avl.korak.izbaci.list', n.k), [[dete, 'zamena', T('avl.oznaka.zamena')]]);
+      korak(tr, 'izbaci_cvor', dete ? L('avl.korak.izbaci.jedno', n.k, L(n.l ? 'avl.strana.levo' : 'avl.strana.desno'), dete.k) :
+        L('avl.korak.izbaci.list', n.k), [[dete, 'zamena', L('avl.oznaka.zamena')]]);
       return;
     }
     var min = izvadiMin(tr, { o: n, s: 'r' }, n, []);
     var stari = n.k;
     n.k = min.k;
-    korak(tr, 'izbaci_cvor', T('avl.korak.kopija', min.k, stari), [[n, 'nov', T('avl.oznaka.kopija')]],
+    korak(tr, 'izbaci_cvor', L('avl.korak.kopija', min.k, stari), [[n, 'nov', L('avl.oznaka.kopija')]],
       { fokus: n.id, putuje: { odId: min.id, id: n.id, tekst: String(min.k) } });
     azuriraj(n);
     rebalansiraj(tr, mesto);
@@ -140,13 +157,13 @@ var AvlPanel = (function () {
   function obrisiRec(tr, mesto, k, put) {
     var n = mesto.o[mesto.s];
     if (!n) {
-      korak(tr, 'obrisi_rec', T('avl.korak.nijeNadjen', k, put.length ? kljucevi(put) : '-'), putOznake(put));
+      korak(tr, 'obrisi_rec', L('avl.korak.nijeNadjen', k, put.length ? kljucevi(put) : '-'), putOznake(put));
       return false;
     }
     put.push(n);
     if (k === n.k) {
-      korak(tr, 'obrisi_rec', T('avl.korak.nadjen', k, kljucevi(put)),
-        putOznake(put.slice(0, -1)).concat([[n, 'cilj', T('avl.oznaka.brise')]]), { fokus: n.id });
+      korak(tr, 'obrisi_rec', L('avl.korak.nadjen', k, kljucevi(put)),
+        putOznake(put.slice(0, -1)).concat([[n, 'cilj', L('avl.oznaka.brise')]]), { fokus: n.id });
       izbaciCvor(tr, mesto);
       return true;
     }
@@ -228,16 +245,28 @@ var AvlPanel = (function () {
     var tok = null; // the trace being shown: {u, i, tajmer, poznata, predvidjanje, ocenjeno, napomena}
     var $ = function (id) { return document.getElementById(id); };
     var svg = $('avl-crtez');
+    // Each message shown, as the function that words it, so that a change of
+    // language words it again.
+    var pisano = {};
+    function pisi(id, f) {
+      pisano[id] = f;
+      $(id).textContent = f ? f() : '';
+    }
+    // The polite announcement: one for each action or step.
+    function najavi(tekst) { $('avl-najava').textContent = tekst; }
 
-    [['avl-koraci-oznaka', 'avl.koraci'], ['avl-prethodni', 'avl.prethodni'], ['avl-sledeci', 'avl.sledeci'],
-      ['avl-brzina-oznaka', 'avl.brzina']].forEach(function (par) { $(par[0]).textContent = T(par[1]); });
     for (var b = 0; b < BRZINE.length; ++b) {
       var opcija = document.createElement('option');
       opcija.value = String(b);
-      opcija.textContent = T('avl.brzina.' + b);
+      opcija.setAttribute('data-tekst', 'avl.brzina.' + b);
       $('avl-brzina').appendChild(opcija);
     }
     $('avl-brzina').value = '2';
+    function prevediPanel() {
+      Tekstovi.prevedi($('panel-avl'));
+      $('avl-predvidjanje').placeholder = T('avl.predvidjanje.primer');
+    }
+    prevediPanel();
 
     function modulovo() { return procitaj(p, p.pokazivac(koren)); }
 
@@ -250,21 +279,21 @@ var AvlPanel = (function () {
       var istaknuti;
       if (op === 'ubaci') {
         var ok = m._avl_ubaci(koren, k) !== 0;
-        unos.rezultat = T(ok ? 'avl.rezultat.ubacen' : 'avl.rezultat.alokacija');
+        unos.rezultat = L(ok ? 'avl.rezultat.ubacen' : 'avl.rezultat.alokacija');
         if (ok) { ubaciRec(tr, { o: drvo, s: 'koren' }, k, []); }
       } else if (op === 'obrisi') {
         var obrisan = m._avl_obrisi(koren, k) !== 0;
         obrisiRec(tr, { o: drvo, s: 'koren' }, k, []);
-        unos.rezultat = T(obrisan ? 'avl.rezultat.obrisan' : 'avl.rezultat.nema');
+        unos.rezultat = L(obrisan ? 'avl.rezultat.obrisan' : 'avl.rezultat.nema');
       } else if (op === 'nadji') {
         var adr = m._avl_nadji(p.pokazivac(koren), k) >>> 0;
-        unos.rezultat = T(adr !== 0 ? 'avl.rezultat.postoji' : 'avl.rezultat.nePostoji');
+        unos.rezultat = L(adr !== 0 ? 'avl.rezultat.postoji' : 'avl.rezultat.nePostoji');
         istaknuti = adr !== 0 ? 'a' + adr : null;
       } else {
         m._avl_oslobodi(p.pokazivac(koren));
         p.postavi(koren, 0);
         drvo.koren = null;
-        unos.rezultat = T('avl.rezultat.oslobodjeno');
+        unos.rezultat = L('avl.rezultat.oslobodjeno');
         funkcija = 'avl_oslobodi';
       }
       var stablo = modulovo();
@@ -274,17 +303,17 @@ var AvlPanel = (function () {
       if (istaknuti) {
         // The search path of avl_nadji, which stops at the first equal key.
         for (var c = stablo; c && c.kljuc !== k; c = k < c.kljuc ? c.levo : c.desno) {
-          oznake.set(c.id, { klasa: 'put', tekst: T('avl.oznaka.put') });
+          oznake.set(c.id, { klasa: 'put', tekst: L('avl.oznaka.put') });
         }
-        oznake.set(c.id, { klasa: 'nadjen', tekst: T('avl.oznaka.nadjen') });
+        oznake.set(c.id, { klasa: 'nadjen', tekst: L('avl.oznaka.nadjen') });
         istaknuti = c.id;
       }
       var pogresni = m._avl_proveri(p.pokazivac(koren)) !== 0 ? [] : vanReda(stablo, null, null, []);
-      pogresni.forEach(function (x) { oznake.set(x.id, { klasa: 'pogresan', tekst: T('avl.oznaka.vanReda') }); });
+      pogresni.forEach(function (x) { oznake.set(x.id, { klasa: 'pogresan', tekst: L('avl.oznaka.vanReda') }); });
       var prethodni = unos.koraci[unos.koraci.length - 1];
       var fokus = istaknuti || (prethodni && prethodni.fokus);
       unos.koraci.push({ funkcija: funkcija, kraj: true, stablo: stablo, oznake: oznake, fokus: fokus,
-        tekst: T(unos.slaze ? 'avl.korak.kraj' : 'avl.korak.krajRazlika', tekstOperacije(unos)) });
+        tekst: L(unos.slaze ? 'avl.korak.kraj' : 'avl.korak.krajRazlika', tekstOperacije(unos)) });
       return unos;
     }
 
@@ -292,30 +321,33 @@ var AvlPanel = (function () {
       return u.op === 'oslobodi' ? 'avl_oslobodi' : 'avl_' + u.op + '(' + u.kljuc + ')';
     }
     function tekstUnosa(u) {
-      return tekstOperacije(u) + ': ' + u.rezultat;
+      return tekstOperacije(u) + ': ' + R(u.rezultat);
     }
 
     // The verdict, the printouts and the messages for the module's tree now.
+    // poruka: the function that words the message, when not the entry's own.
     function prikaziIzlaz(u, poruka) {
       var stablo = modulovo();
       var ispravno = m._avl_proveri(p.pokazivac(koren)) !== 0;
-      $('avl-provera').textContent = T(ispravno ? 'avl.provera.ok' : 'avl.provera.lose');
+      pisi('avl-provera', function () { return T(ispravno ? 'avl.provera.ok' : 'avl.provera.lose'); });
       $('avl-provera').className = ispravno ? 'dobro' : 'lose';
-      var zasto = '';
+      var zasto = null;
       if (!ispravno && uravnotezeno(stablo)) {
         var pogresni = vanReda(stablo, null, null, []);
-        if (pogresni.length > 0) { zasto = T('avl.provera.jednaki', pogresni[0].kljuc); }
+        if (pogresni.length > 0) { zasto = function () { return T('avl.provera.jednaki', pogresni[0].kljuc); }; }
       }
-      $('avl-provera-zasto').textContent = zasto;
+      pisi('avl-provera-zasto', zasto);
       $('avl-inorder').textContent = p.ispis(function () { m._most_avl_ispisi_inorder(p.pokazivac(koren)); }).tekst;
       $('avl-sideways').textContent = p.ispis(function () { m._most_avl_ispisi_stablo(p.pokazivac(koren)); }).tekst;
-      $('avl-model').textContent = u && !u.slaze ? T('avl.model.razlika') : '';
-      $('avl-poruka').textContent = poruka !== undefined ? poruka : u ? tekstUnosa(u) : '';
+      pisi('avl-model', u && !u.slaze ? function () { return T('avl.model.razlika'); } : null);
+      pisi('avl-poruka', poruka !== undefined ? poruka : u ? function () { return tekstUnosa(u); } : null);
     }
 
     // ---- Playing a trace.
     function brzina() { return BRZINE[Number($('avl-brzina').value)]; }
-    function pokazi(i, trajanje, zadrzi) {
+    // tiho: nothing is announced (a step played on the timer, or an
+    // operation of an action that shows several).
+    function pokazi(i, trajanje, zadrzi, tiho) {
       var koraci = tok.u.koraci;
       var k = koraci[i];
       tok.i = i;
@@ -323,13 +355,13 @@ var AvlPanel = (function () {
       if (k.putuje && tok.poznata.has(k.putuje.odId) && trajanje > 0) {
         putuje = { od: tok.poznata.get(k.putuje.odId), id: k.putuje.id, tekst: k.putuje.tekst };
       }
-      var mesta = Crtez.nacrtaj(svg, k.stablo, { trajanje: trajanje, oznake: k.oznake, fokus: k.fokus,
+      var mesta = crtaj(k.stablo, { trajanje: trajanje, oznake: k.oznake, fokus: k.fokus,
         kljucPutuje: putuje, zadrzi: zadrzi });
       mesta.forEach(function (v, id) { tok.poznata.set(id, v); });
-      $('avl-korak').textContent = T('avl.korak.broj', i + 1, koraci.length, k.funkcija, k.tekst);
+      pisi('avl-korak', function () { return T('avl.korak.broj', i + 1, koraci.length, k.funkcija, R(k.tekst)); });
       svg.dataset.korak = String(i + 1);
       svg.dataset.funkcija = k.funkcija;
-      $('avl-izlaz-napomena').textContent = i < koraci.length - 1 ? T('avl.izlaz.konacno', i + 1, koraci.length) : '';
+      pisi('avl-izlaz-napomena', i < koraci.length - 1 ? function () { return T('avl.izlaz.konacno', i + 1, koraci.length); } : null);
       $('avl-prethodni').setAttribute('aria-disabled', String(i === 0));
       $('avl-sledeci').setAttribute('aria-disabled', String(i === koraci.length - 1));
       AvlIzvor.istakni(k.funkcija);
@@ -337,15 +369,50 @@ var AvlPanel = (function () {
         tok.ocenjeno = true;
         zavrseno(tok);
       }
+      if (!tiho) { najaviKorak(); }
+    }
+    // The drawing, and beside it the list that a screen reader walks instead,
+    // each node with its key, height, balance and mark.
+    var nacrtano = { stablo: null, oznake: new Map() };
+    function crtaj(stablo, opcije) {
+      nacrtano = { stablo: stablo, oznake: opcije.oznake || new Map() };
+      var recene = reci(nacrtano.oznake);
+      var o = {};
+      for (var x in opcije) { o[x] = opcije[x]; }
+      o.oznake = recene;
+      var mesta = Crtez.nacrtaj(svg, stablo, o);
+      opisi(recene);
+      return mesta;
+    }
+    function opisi(recene) {
+      Opis.stablo($('avl-opis'), nacrtano.stablo, function (c) { return recene.has(c.id) ? recene.get(c.id).opis : ''; });
+    }
+    // What is said of the step shown: its sentence, and at the end of the
+    // operation also the module's result, the rebalancings, the verdict and
+    // the practice grade. Unless a whole run is shown at once, this comes
+    // once per step; an action that shows several operations says the last.
+    function najaviKorak() {
+      var delovi = [];
+      if (tok.i === 0 || tok.ocenjeno && tok.i === tok.u.koraci.length - 1) { delovi.push($('avl-poruka').textContent); }
+      delovi.push($('avl-korak').textContent);
+      if (tok.i === tok.u.koraci.length - 1) {
+        delovi.push($('avl-rebalans').textContent, $('avl-vezba-ocena').textContent,
+          T('avl.najava.provera', $('avl-provera').textContent), $('avl-provera-zasto').textContent);
+      }
+      najavi(delovi.filter(function (d) { return d; }).join(' '));
     }
     // What is said once an operation has been shown to its end.
     function zavrseno(t) {
       var u = t.u;
-      $('avl-rebalans').textContent = u.op === 'ubaci' || u.op === 'obrisi' ? T('avl.rebalans.spisak', opis(u.zapis)) : '';
+      pisi('avl-rebalans', u.op === 'ubaci' || u.op === 'obrisi' ? function () {
+        return T('avl.rebalans.spisak', opis(u.zapis));
+      } : null);
       if (t.predvidjanje) {
         var tacno = u.vezba === 'tacno';
-        $('avl-vezba-ocena').textContent = tacno ? T('avl.vezba.tacno') :
-          T('avl.vezba.netacno', opis(t.predvidjanje), opis(u.zapis));
+        var predvidjanje = t.predvidjanje;
+        pisi('avl-vezba-ocena', function () {
+          return tacno ? T('avl.vezba.tacno') : T('avl.vezba.netacno', opis(predvidjanje), opis(u.zapis));
+        });
         $('avl-vezba-ocena').className = 'poruka ' + (tacno ? 'dobro' : 'lose');
       }
       prikaziDnevnik();
@@ -354,27 +421,28 @@ var AvlPanel = (function () {
       if (tok && tok.tajmer) { clearTimeout(tok.tajmer); tok.tajmer = null; }
     }
     // Shows the rest of the current trace at once.
+    // A trace cut short by a new action is not announced: the new one is.
     function zavrsiTok() {
       if (!tok) { return; }
       zaustaviTajmer();
-      if (tok.i !== tok.u.koraci.length - 1 || svg.dataset.animacija === 'radi') { pokazi(tok.u.koraci.length - 1, 0, false); }
+      if (tok.i !== tok.u.koraci.length - 1 || svg.dataset.animacija === 'radi') { pokazi(tok.u.koraci.length - 1, 0, false, true); }
     }
-    function reprodukuj(u, predvidjanje, brzo) {
+    function reprodukuj(u, predvidjanje, brzo, tiho) {
       zavrsiTok();
       tok = { u: u, i: 0, tajmer: null, poznata: new Map(), predvidjanje: predvidjanje, ocenjeno: false };
       var vreme = brzo ? BRZINE[0] : brzina();
       var poslednji = u.koraci.length - 1;
       if (vreme[0] === 0 && !$('avl-koraci').checked) {
-        pokazi(poslednji, 0, false);
+        pokazi(poslednji, 0, false, tiho);
         return;
       }
       if ($('avl-koraci').checked) {
-        pokazi(0, vreme[0], false);
+        pokazi(0, vreme[0], false, tiho);
         return;
       }
       var ovaj = tok;
       (function dalje(i) {
-        pokazi(i, vreme[0], i < poslednji);
+        pokazi(i, vreme[0], i < poslednji, tiho || i < poslednji);
         if (i < poslednji) { ovaj.tajmer = setTimeout(function () { dalje(i + 1); }, vreme[0] + vreme[1]); }
       })(0);
     }
@@ -390,9 +458,7 @@ var AvlPanel = (function () {
 
     // ---- Operations.
     function ocistiPoruke() {
-      ['avl-greska', 'avl-vezba-ocena', 'avl-rebalans', 'avl-korak', 'avl-poruka'].forEach(function (id) {
-        $(id).textContent = '';
-      });
+      ['avl-greska', 'avl-vezba-ocena', 'avl-rebalans', 'avl-korak', 'avl-poruka'].forEach(function (id) { pisi(id, null); });
     }
     // A new operation after a replay drops the later log entries, so the
     // first request only says so; the same request again goes ahead.
@@ -400,11 +466,12 @@ var AvlPanel = (function () {
       if (pozicija === dnevnik.length) { potvrda = null; return true; }
       if (potvrda === oznaka) { potvrda = null; return true; }
       potvrda = oznaka;
-      $('avl-greska').textContent = T('avl.dnevnik.brise', dnevnik.length - pozicija);
+      var brise = dnevnik.length - pozicija;
+      pisi('avl-greska', function () { return T('avl.dnevnik.brise', brise); });
       return false;
     }
 
-    // opcije: {bezOcene, brzo, posle}.
+    // opcije: {bezOcene, brzo, posle, tiho}.
     function izvedi(op, k, opcije) {
       opcije = opcije || {};
       zavrsiTok();
@@ -416,14 +483,15 @@ var AvlPanel = (function () {
         var polje = $('avl-predvidjanje');
         if (polje.value.trim() === '') {
           naCekanju = { op: op, k: k, opcije: opcije };
-          $('avl-vezba-ocena').textContent = T('avl.vezba.pitanje', tekstOperacije({ op: op, kljuc: k }));
+          pisi('avl-vezba-ocena', function () { return T('avl.vezba.pitanje', tekstOperacije({ op: op, kljuc: k })); });
           $('avl-vezba-ocena').className = 'poruka';
+          najavi($('avl-vezba-ocena').textContent);
           polje.focus();
           return null;
         }
         predvidjanje = procitajPredvidjanje(polje.value);
         if (predvidjanje === null) {
-          $('avl-greska').textContent = T('avl.greska.predvidjanje');
+          pisi('avl-greska', function () { return T('avl.greska.predvidjanje'); });
           return null;
         }
         polje.value = '';
@@ -439,7 +507,7 @@ var AvlPanel = (function () {
       pozicija = dnevnik.length;
       prikaziIzlaz(u);
       if (opcije.posle) { opcije.posle(u); }
-      reprodukuj(u, predvidjanje, opcije.brzo);
+      reprodukuj(u, predvidjanje, opcije.brzo, opcije.tiho);
       prikaziDnevnik();
       return u;
     }
@@ -476,6 +544,7 @@ var AvlPanel = (function () {
           zavrsiTok();
           ocistiPoruke();
           vratiDo(dnevnik.length);
+          najavi(T('avl.najava.provera', $('avl-provera').textContent));
           var poslednje = lista.querySelector('button[data-indeks="' + (dnevnik.length - 1) + '"]');
           if (poslednje) { poslednje.focus(); }
         });
@@ -498,7 +567,7 @@ var AvlPanel = (function () {
       vratiDo(i);
       var u = primeni(dnevnik[i].op, dnevnik[i].kljuc);
       pozicija = i + 1;
-      prikaziIzlaz(u, T('avl.poruka.ponovljeno', tekstUnosa(u)));
+      prikaziIzlaz(u, function () { return T('avl.poruka.ponovljeno', tekstUnosa(u)); });
       var stari = $('avl-brzina').value;
       if (stari !== '0') { $('avl-brzina').value = '1'; }
       reprodukuj(u, null);
@@ -515,16 +584,16 @@ var AvlPanel = (function () {
       tok = null;
       var stablo = modulovo();
       if (isto(stablo, drvo.koren)) { upari(stablo, drvo.koren); }
-      Crtez.nacrtaj(svg, stablo, {});
+      crtaj(stablo, {});
       svg.dataset.korak = '';
       svg.dataset.funkcija = '';
-      prikaziIzlaz(null, '');
+      prikaziIzlaz(null, null);
       prikaziDnevnik();
     }
 
     function kljucIzPolja() {
       var k = Memorija.kljuc32($('avl-kljuc').value);
-      $('avl-greska').textContent = k === null ? T('avl.greska.kljuc') : '';
+      pisi('avl-greska', k === null ? function () { return T('avl.greska.kljuc'); } : null);
       return k;
     }
     function dugme(id, op) {
@@ -545,7 +614,7 @@ var AvlPanel = (function () {
     $('avl-predvidjanje').addEventListener('keydown', function (e) {
       if (e.key !== 'Enter') { return; }
       if (!naCekanju) {
-        $('avl-greska').textContent = T('avl.vezba.bezOperacije');
+        pisi('avl-greska', function () { return T('avl.vezba.bezOperacije'); });
         return;
       }
       var cekala = naCekanju;
@@ -568,17 +637,18 @@ var AvlPanel = (function () {
         for (var pokusaj = 0; pokusaj < 1000 && (k === 0 || sadrzi(stablo, k)); ++pokusaj) {
           k = Math.floor(Math.random() * (pokusaj < 500 ? 99 : 9999)) + 1;
         }
-        izvedi('ubaci', k, { bezOcene: true, brzo: i < 6 });
+        izvedi('ubaci', k, { bezOcene: true, brzo: i < 6, tiho: i < 6 });
       }
     });
     $('avl-demo').addEventListener('click', function () {
       if (demoKorak === 0 || demoKorak > DEMO.length) {
-        if (!izvedi('oslobodi', 0, { brzo: true })) { return; }
+        if (!izvedi('oslobodi', 0, { brzo: true, tiho: true })) { return; }
         demoKorak = 1;
       }
       var korak = DEMO[demoKorak - 1];
-      izvedi(korak[0], korak[1], { posle: function () {
-        $('avl-poruka').textContent = T('avl.poruka.demo', demoKorak, DEMO.length, $('avl-poruka').textContent);
+      izvedi(korak[0], korak[1], { posle: function (u) {
+        var broj = demoKorak;
+        pisi('avl-poruka', function () { return T('avl.poruka.demo', broj, DEMO.length, tekstUnosa(u)); });
         ++demoKorak;
       } });
     });
@@ -589,8 +659,23 @@ var AvlPanel = (function () {
     $('avl-koraci').addEventListener('change', function () {
       if (!$('avl-koraci').checked) { zavrsiTok(); }
     });
-    Crtez.nacrtaj(svg, null, {});
-    prikaziIzlaz(null, '');
+    // A change of language words again every label, message, log entry and
+    // mark; what a screen reader was told is cleared, not told again.
+    Tekstovi.naPromenu(function () {
+      prevediPanel();
+      Object.keys(pisano).forEach(function (id) { if (pisano[id]) { $(id).textContent = pisano[id](); } });
+      var recene = reci(nacrtano.oznake);
+      svg.querySelectorAll('g.cvor').forEach(function (g) {
+        var o = recene.get(g.getAttribute('data-id'));
+        var natpis = g.querySelector('.oznaka-koraka');
+        if (o && natpis) { natpis.textContent = o.tekst; }
+      });
+      opisi(recene);
+      prikaziDnevnik();
+      najavi('');
+    });
+    crtaj(null, {});
+    prikaziIzlaz(null, null);
   }
 
   return { Panel: Panel, procitajPredvidjanje: procitajPredvidjanje };

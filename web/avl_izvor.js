@@ -49,6 +49,9 @@ var AvlIzvor = (function () {
   }
   function T() { return Tekstovi.t.apply(null, arguments); }
 
+  Tekstovi.naPromenu(function () {
+    document.getElementById('avl-izvor-naslov').textContent = T('avl.izvor.naslov', kod.dataset.funkcija || '-');
+  });
   istakni(null);
   return { granice: granice, istakni: istakni };
 })();

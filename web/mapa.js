@@ -35,13 +35,22 @@ var MapaPanel = (function () {
 
   // One bucket's row: its head, an arrow to each entry in chain order, and
   // null at the end; `novi` holds the addresses to mark as just arrived.
+  // A screen reader hears instead the bucket and a list of its entries.
   function redKorpe(i, lanac, novi) {
     var red = element('div', 'korpa');
     red.dataset.korpa = i;
     red.setAttribute('role', 'listitem');
-    red.setAttribute('aria-label', T('mapa.korpa.opis', i, lanac.map(function (c) {
-      return c.kljuc + ': ' + c.vrednost;
-    }).concat(['null']).join(' -> ')));
+    red.podaci = [i, lanac, novi];
+    if (lanac.length === 0) {
+      element('span', 'za-citac', T('mapa.opis.prazna', i), red);
+    } else {
+      element('span', 'za-citac', T('mapa.opis.korpa', i, lanac.length), red);
+      var opis = element('ol', 'za-citac', undefined, red);
+      lanac.forEach(function (c) {
+        element('li', '', T('mapa.opis.unos', c.kljuc, c.vrednost) +
+          (novi && novi.has(c.adr) ? ', ' + T('mapa.opis.stigao') : ''), opis);
+      });
+    }
     element('span', 'indeks', String(i), red).setAttribute('aria-hidden', 'true');
     element('span', 'glava', T('mapa.glava'), red).setAttribute('aria-hidden', 'true');
     lanac.forEach(function (c) {
@@ -61,6 +70,7 @@ var MapaPanel = (function () {
       redom(lanci).slice(0, CRTANE_KORPE);
   }
   function napomena(kontejner, lanci, brojKorpi) {
+    kontejner.napomena = [lanci, brojKorpi];
     var p = kontejner.querySelector('.pomoc');
     p.hidden = brojKorpi <= CRTANE_KORPE;
     p.textContent = p.hidden ? '' : T('mapa.korpe.vise', brojKorpi, lanci.size, Math.min(lanci.size, CRTANE_KORPE),
@@ -98,6 +108,17 @@ var MapaPanel = (function () {
     napomena(kontejner, lanci, brojKorpi);
   }
 
+  // A drawn table in the language of the moment: each row made again from
+  // what it shows, the rest untouched.
+  function prevediTabelu(kontejner) {
+    var lista = kontejner.querySelector('.lanci');
+    if (!lista) { return; }
+    Array.from(lista.children).forEach(function (e) {
+      lista.replaceChild(redKorpe.apply(null, e.podaci), e);
+    });
+    napomena(kontejner, kontejner.napomena[0], kontejner.napomena[1]);
+  }
+
   function Panel(pogled) {
     var p = pogled;
     var m = p.m;
@@ -109,6 +130,30 @@ var MapaPanel = (function () {
     var animacija = null;
     var nacrtana = null;     // the table the drawing shows, as "korpe:broj_korpi"
     var $ = function (id) { return document.getElementById(id); };
+    // Each message shown, as the function that words it, so that a change
+    // of language words it again. A click that gives a result announces it
+    // once, with the growth it caused.
+    var pisano = {};
+    var novaPoruka = false;
+    function pisi(id, f) {
+      pisano[id] = f;
+      $(id).textContent = f ? f() : '';
+    }
+    function poruka(f) {
+      novaPoruka = true;
+      pisi('mapa-poruka', f);
+    }
+    function klik(id, posao) {
+      $(id).addEventListener('click', function () {
+        novaPoruka = false;
+        pisi('mapa-greska', null);
+        posao();
+        if (novaPoruka) {
+          $('mapa-najava').textContent = $('mapa-poruka').textContent +
+            ($('mapa-rast').textContent ? ' ' + $('mapa-rast').textContent : '');
+        }
+      });
+    }
 
     function polje(ime) { return p.u32(mapa, 'mapa.' + ime); }
     function korpaKljuca(k) { return indeks(polje('a'), polje('b'), polje('bitovi'), k); }
@@ -150,7 +195,7 @@ var MapaPanel = (function () {
     function prikazi(novi, korpa) {
       if (animacija) { clearInterval(animacija); animacija = null; nacrtana = null; }
       $('mapa-pre-okvir').hidden = true;
-      $('mapa-rast').textContent = '';
+      pisi('mapa-rast', null);
       var n = polje('korpe') === 0 ? 0 : polje('broj_korpi');
       if (korpa !== undefined && nacrtana === polje('korpe') + ':' + n) {
         osveziRed($('mapa-tabela'), lanci, n, korpa, novi);
@@ -163,13 +208,15 @@ var MapaPanel = (function () {
 
     // Every number field, by one rule: a decimal integer within the range,
     // or a message naming the field and the range.
+    // `ime` is the key of the field's name.
     function broj(id, najmanji, najveci, ime) {
       var v = Memorija.ceoBroj($(id).value, najmanji, najveci);
-      if (v === null) { $('mapa-greska').textContent = T('mapa.broj.greska', ime, najmanji, najveci); }
+      if (v === null) {
+        pisi('mapa-greska', function () { return T('mapa.broj.greska', T(ime), najmanji, najveci); });
+      }
       return v;
     }
     function kljuc(id, ime) { return broj(id, -2147483648, 2147483647, ime); }
-    function poruka(tekst) { $('mapa-poruka').textContent = tekst; }
 
     // Inserts and says what the result means for the map. When the insertion
     // grew the table, the entries arrive in their new chains in the order the
@@ -184,15 +231,15 @@ var MapaPanel = (function () {
       var rast = korpe !== 0 && polje('broj_korpi') !== korpiPre;
       var tekst;
       if (kod === 0) {
-        tekst = T(polje('broj_elemenata') > elemenataPre ? 'mapa.ubaci.0.dodat' : 'mapa.ubaci.0.zamenjen');
+        tekst = polje('broj_elemenata') > elemenataPre ? 'mapa.ubaci.0.dodat' : 'mapa.ubaci.0.zamenjen';
       } else if (korpe === 0) {
-        tekst = T('mapa.ubaci.1.null');
+        tekst = 'mapa.ubaci.1.null';
       } else if (rast) {
-        tekst = T('mapa.ubaci.1.unos.rast');
+        tekst = 'mapa.ubaci.1.unos.rast';
       } else {
-        tekst = T(elemenataPre / korpiPre > 0.75 ? 'mapa.ubaci.1.rast' : 'mapa.ubaci.1.unos');
+        tekst = elemenataPre / korpiPre > 0.75 ? 'mapa.ubaci.1.rast' : 'mapa.ubaci.1.unos';
       }
-      poruka(T('mapa.poziv', 'hm_ubaci(' + k + ', ' + v + ')', kod, tekst));
+      poruka(function () { return T('mapa.poziv', 'hm_ubaci(' + k + ', ' + v + ')', kod, T(tekst)); });
       if (!rast) {
         if (korpe === 0) {
           prikazi();
@@ -225,8 +272,9 @@ var MapaPanel = (function () {
       prikazi();
       $('mapa-pre-okvir').hidden = false;
       tabela($('mapa-pre'), pre, korpiPre);
-      $('mapa-rast').textContent = T('mapa.rast', korpiPre, n, elemenataPre) + ' ' +
-        T(slaze ? 'mapa.rast.provereno' : 'mapa.rast.greska');
+      pisi('mapa-rast', function () {
+        return T('mapa.rast', korpiPre, n, elemenataPre) + ' ' + T(slaze ? 'mapa.rast.provereno' : 'mapa.rast.greska');
+      });
       // Arrivals one by one, then the module's table as it is.
       var sada = new Map();
       var korak = 0;
@@ -253,7 +301,9 @@ var MapaPanel = (function () {
       if (w < 1 || w > 31) {
         var odbijen = m._hm_inicijalizuj(mapa, w);
         prikazi();
-        poruka(T('mapa.poziv', 'hm_inicijalizuj(' + w + ')', odbijen, T(odbijen === 1 ? 'mapa.init.opseg' : 'mapa.neslaganje')));
+        poruka(function () {
+          return T('mapa.poziv', 'hm_inicijalizuj(' + w + ')', odbijen, T(odbijen === 1 ? 'mapa.init.opseg' : 'mapa.neslaganje'));
+        });
         return odbijen;
       }
       m._hm_unisti(mapa);
@@ -264,8 +314,10 @@ var MapaPanel = (function () {
       if (kod === 0 && w >= 16) { nsPoKorpi = trajanje * 1e6 / Math.pow(2, w); }
       lanci = new Map();
       prikazi();
-      var tekst = kod === 0 ? T('mapa.init.0', Math.pow(2, w)) : T(w >= 30 ? 'mapa.init.1.size_t' : 'mapa.init.1.memorija', w);
-      poruka(T('mapa.poziv', 'hm_inicijalizuj(' + w + ')', kod, tekst) + ' ' + T('mapa.seme', seme, trajanje.toFixed(0)));
+      poruka(function () {
+        var tekst = kod === 0 ? T('mapa.init.0', Math.pow(2, w)) : T(w >= 30 ? 'mapa.init.1.size_t' : 'mapa.init.1.memorija', w);
+        return T('mapa.poziv', 'hm_inicijalizuj(' + w + ')', kod, tekst) + ' ' + T('mapa.seme', seme, trajanje.toFixed(0));
+      });
       return kod;
     }
     function procena(w) {
@@ -276,36 +328,39 @@ var MapaPanel = (function () {
         mib > HIP_MIB ? T(w >= 30 ? 'mapa.potvrda.size_t' : 'mapa.potvrda.vise') : '');
     }
 
-    $('mapa-init').addEventListener('click', function () {
-      $('mapa-greska').textContent = '';
-      var w = broj('mapa-stepen', 0, 4294967295, T('mapa.polje.stepen'));
-      var seme = w === null ? null : broj('mapa-seme', 0, 4294967295, T('mapa.polje.seme'));
+    klik('mapa-init', function () {
+      var w = broj('mapa-stepen', 0, 4294967295, 'mapa.polje.stepen');
+      var seme = w === null ? null : broj('mapa-seme', 0, 4294967295, 'mapa.polje.seme');
       if (w === null || seme === null) { return; }
       if (w > BEZ_POTVRDE && w <= 31 && !window.confirm(procena(w))) {
-        poruka(T('mapa.init.otkazano'));
+        poruka(function () { return T('mapa.init.otkazano'); });
         return;
       }
       demo = null;
       inicijalizuj(w, seme);
     });
-    $('mapa-unisti').addEventListener('click', function () {
-      $('mapa-greska').textContent = '';
+    function unisti() {
       m._hm_unisti(mapa);
-      demo = null;
       lanci = new Map();
       prikazi();
-      poruka(T('mapa.unisti'));
+      poruka(function () { return T('mapa.unisti'); });
+    }
+    klik('mapa-unisti', function () {
+      demo = null;
+      unisti();
     });
-    $('mapa-ubaci').addEventListener('click', function () {
-      $('mapa-greska').textContent = '';
-      var k = kljuc('mapa-kljuc', T('mapa.polje.kljuc'));
-      var v = k === null ? null : kljuc('mapa-vrednost', T('mapa.polje.vrednost'));
+    klik('mapa-ubaci', function () {
+      var k = kljuc('mapa-kljuc', 'mapa.polje.kljuc');
+      var v = k === null ? null : kljuc('mapa-vrednost', 'mapa.polje.vrednost');
       if (k !== null && v !== null) { ubaci(k, v); }
     });
     function nadji(k) {
       var kod = m._hm_nadji(mapa, k, vrednostOut);
-      poruka(T('mapa.poziv', 'hm_nadji(' + k + ')', kod, kod === 0 ? T('mapa.nadji.0', k, m.HEAP32[vrednostOut >> 2]) :
-        T(polje('korpe') === 0 ? 'mapa.nadji.2.null' : 'mapa.nadji.2')));
+      var nadjena = m.HEAP32[vrednostOut >> 2];
+      var bez = polje('korpe') === 0 ? 'mapa.nadji.2.null' : 'mapa.nadji.2';
+      poruka(function () {
+        return T('mapa.poziv', 'hm_nadji(' + k + ')', kod, kod === 0 ? T('mapa.nadji.0', k, nadjena) : T(bez));
+      });
       return kod;
     }
     function obrisi(k) {
@@ -316,17 +371,15 @@ var MapaPanel = (function () {
       } else {
         prikazi();
       }
-      poruka(T('mapa.poziv', 'hm_obrisi(' + k + ')', kod, T('mapa.obrisi.' + kod)));
+      poruka(function () { return T('mapa.poziv', 'hm_obrisi(' + k + ')', kod, T('mapa.obrisi.' + kod)); });
       return kod;
     }
-    $('mapa-nadji').addEventListener('click', function () {
-      $('mapa-greska').textContent = '';
-      var k = kljuc('mapa-kljuc', T('mapa.polje.kljuc'));
+    klik('mapa-nadji', function () {
+      var k = kljuc('mapa-kljuc', 'mapa.polje.kljuc');
       if (k !== null) { nadji(k); }
     });
-    $('mapa-obrisi').addEventListener('click', function () {
-      $('mapa-greska').textContent = '';
-      var k = kljuc('mapa-kljuc', T('mapa.polje.kljuc'));
+    klik('mapa-obrisi', function () {
+      var k = kljuc('mapa-kljuc', 'mapa.polje.kljuc');
       if (k !== null) { obrisi(k); }
     });
 
@@ -335,10 +388,9 @@ var MapaPanel = (function () {
     // 13, its deletion, the second lookup and hm_unisti. Its standard output
     // builds up below as the program prints it.
     var KORACI = 2 + DEMO_KLJUCEVI + 3;
-    $('mapa-demo').addEventListener('click', function () {
-      $('mapa-greska').textContent = '';
+    klik('mapa-demo', function () {
       if (demo === null) {
-        var seme = broj('mapa-seme', 0, 4294967295, T('mapa.polje.seme'));
+        var seme = broj('mapa-seme', 0, 4294967295, 'mapa.polje.seme');
         if (seme === null) { return; }
         demo = { korak: 0, izlaz: '' };
         if (inicijalizuj(3, seme) !== 0) {
@@ -354,17 +406,25 @@ var MapaPanel = (function () {
       } else if (demo.korak === DEMO_KLJUCEVI + 3) {
         demo.izlaz += '13 postoji posle brisanja? ' + (nadji(13) === 0 ? 'da' : 'ne') + '\n';
       } else {
-        m._hm_unisti(mapa);
-        lanci = new Map();
-        prikazi();
-        poruka(T('mapa.unisti'));
+        unisti();
       }
-      poruka(T('mapa.demo', demo.korak + 1, KORACI, $('mapa-poruka').textContent));
+      var rezultat = pisano['mapa-poruka'];
+      var korak = demo.korak + 1;
+      poruka(function () { return T('mapa.demo', korak, KORACI, rezultat()); });
       $('mapa-demo-izlaz').textContent = demo.izlaz;
       if (++demo.korak === KORACI) {
-        poruka($('mapa-poruka').textContent + ' ' + T('mapa.demo.kraj', demo.izlaz === 'Nema memorije.\n' ? 1 : 0));
+        var korakPoruka = pisano['mapa-poruka'];
+        var status = demo.izlaz === 'Nema memorije.\n' ? 1 : 0;
+        poruka(function () { return korakPoruka() + ' ' + T('mapa.demo.kraj', status); });
         demo = null;
       }
+    });
+
+    Tekstovi.naPromenu(function () {
+      Object.keys(pisano).forEach(function (id) { if (pisano[id]) { $(id).textContent = pisano[id](); } });
+      podaci();
+      prevediTabelu($('mapa-tabela'));
+      prevediTabelu($('mapa-pre'));
     });
 
     prikazi();

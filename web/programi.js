@@ -28,24 +28,38 @@ var ProgramiPanel = (function () {
   }
 
   function Panel() {
+    var $ = function (id) { return document.getElementById(id); };
+    // The status line and the error, as functions that word them, so that a
+    // change of language words them again.
+    var pisano = {};
+    function pisi(id, f) {
+      pisano[id] = f;
+      $(id).textContent = f ? f() : '';
+    }
+    Tekstovi.naPromenu(function () {
+      Object.keys(pisano).forEach(function (id) { if (pisano[id]) { $(id).textContent = pisano[id](); } });
+    });
     Object.keys(FABRIKE).forEach(function (ime) {
-      document.getElementById('program-' + ime).addEventListener('click', function () {
-        var $ = function (id) { return document.getElementById(id); };
-        $('program-ime').textContent = Tekstovi.t('programi.radi', ime);
-        $('program-status').textContent = '';
-        $('program-greska').textContent = '';
-        // A start that throws is a failed start too.
+      $('program-' + ime).addEventListener('click', function () {
+        pisi('program-ime', function () { return Tekstovi.t('programi.radi', ime); });
+        pisi('program-status', null);
+        pisi('program-greska', null);
+        // A start that throws is a failed start too; it is told by the
+        // alert, a run that ends by the polite status.
         Promise.resolve(ime).then(pokreni).then(function (r) {
-          $('program-ime').textContent = ime;
-          $('program-status').textContent = String(r.status);
+          pisi('program-ime', function () { return ime; });
+          pisi('program-status', function () { return String(r.status); });
           $('program-izlaz').textContent = r.izlaz;
           $('program-greske').textContent = r.greske;
+          $('program-najava').textContent = Tekstovi.t('programi.najava', ime, r.status);
         }, function (greska) {
-          $('program-ime').textContent = ime;
-          $('program-status').textContent = Tekstovi.t('programi.status.greska');
+          var poruka = greska && greska.message || String(greska);
+          pisi('program-ime', function () { return ime; });
+          pisi('program-status', function () { return Tekstovi.t('programi.status.greska'); });
           $('program-izlaz').textContent = '';
           $('program-greske').textContent = '';
-          $('program-greska').textContent = Tekstovi.t('programi.greska', ime, greska && greska.message || String(greska));
+          $('program-najava').textContent = '';
+          pisi('program-greska', function () { return Tekstovi.t('programi.greska', ime, poruka); });
         });
       });
     });

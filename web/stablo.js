@@ -11,6 +11,7 @@ var StabloPanel = (function () {
   var BEZ_POTVRDE = 1000000; // numbers or tokens a text may hold without a confirmation
   var ANIMACIJA_DO = 200;   // "Do kraja" animates trees up to this size, and ends larger walks at once
   var PRIKAZ_REDA = 200;    // queued values listed
+  var NAJAVA_REDA = 20;     // queued values announced after a step
   var ODSECAK = 100;        // milliseconds of work before the page takes its events again
   var RAZMAK = /^[ \t\n\v\f\r]*/;
   var GRANICNICI = /[\[\], \t\r\n]+/;
@@ -86,6 +87,15 @@ var StabloPanel = (function () {
     var korak = null;       // the walk in progress: {linija, ispisani, tekuci, gotov}
     var animacija = null;
     var $ = function (id) { return document.getElementById(id); };
+    // Each message shown, as the function that words it, so that a change
+    // of language words it again; and the polite announcement, one for each
+    // action or step.
+    var pisano = {};
+    function pisi(id, f) {
+      pisano[id] = f;
+      $(id).textContent = f ? f() : '';
+    }
+    function najavi(tekst) { $('stablo-najava').textContent = tekst; }
 
     function vrednost(adr) { return p.i32(adr, 'cvor.vrednost'); }
     function levo(adr) { return p.u32(adr, 'cvor.levo'); }
@@ -151,9 +161,13 @@ var StabloPanel = (function () {
       return o;
     }
 
+    // The drawing, and beside it the list a screen reader walks instead,
+    // each node with its mark.
     function nacrtaj(stara, trajanje) {
       if (!stablo) { return; }
-      mesta = Crtez.nacrtaj($('stablo-crtez'), stablo.koren, { stara: stara, trajanje: trajanje, oznake: oznake() });
+      var o = oznake();
+      mesta = Crtez.nacrtaj($('stablo-crtez'), stablo.koren, { stara: stara, trajanje: trajanje, oznake: o });
+      Opis.stablo($('stablo-opis'), stablo.koren, function (c) { return o.has(c.id) ? o.get(c.id).tekst : ''; });
     }
 
     // Reads the tree afresh and shows it; `stara` holds the positions to
@@ -171,15 +185,21 @@ var StabloPanel = (function () {
         stablo = null;
         mesta = new Map();
         svg.hidden = true;
+        $('stablo-opis').textContent = '';
+        $('stablo-opis').appendChild(document.createElement('li')).textContent = T('stablo.opis.sazetak');
         $('stablo-sazetak').hidden = false;
-        $('stablo-sazetak').textContent = T('stablo.sazetak', s.broj, s.visina,
-          s.prvi.map(function (n, i) { return '  ' + i + ': ' + n; }).join('\n'));
+        pisi('stablo-sazetak', function () {
+          return T('stablo.sazetak', s.broj, s.visina, s.prvi.map(function (n, i) { return '  ' + i + ': ' + n; }).join('\n'));
+        });
       }
       var ispis = p.ispis(function () { return m._most_ispisi_stablo_po_sirini(p.pokazivac(koren)); });
       ceoRed = ispis.tekst;
       $('stablo-sirina').textContent = ceoRed.length > RED_DO ? ceoRed.slice(0, RED_DO) + ' ...' : ceoRed;
-      $('stablo-duzina').textContent = (ceoRed.length > RED_DO ? T('stablo.duzina.pocetak', ceoRed.length) :
-        T('stablo.duzina', ceoRed.length)) + ' ' + T(ispis.rezultat === 0 ? 'stablo.sirina.0' : 'stablo.sirina.-1');
+      var duzina = ceoRed.length;
+      pisi('stablo-duzina', function () {
+        return (duzina > RED_DO ? T('stablo.duzina.pocetak', duzina) : T('stablo.duzina', duzina)) + ' ' +
+          T(ispis.rezultat === 0 ? 'stablo.sirina.0' : 'stablo.sirina.-1');
+      });
       $('stablo-kopiraj').hidden = ceoRed.length <= RED_DO;
       return s;
     }
@@ -223,16 +243,17 @@ var StabloPanel = (function () {
     function ucitaj(ime, funkcija) {
       if (zauzet()) { return; }
       zaustaviKorak();
-      $('stablo-greska').textContent = '';
+      pisi('stablo-greska', null);
       var tekst = $(ime === 'ulaz.txt' ? 'stablo-ulaz' : 'stablo-ulaz2').value;
       var citanje = ime === 'ulaz.txt' ? citajListu(tekst) : citajNivoe(tekst);
       var vrednosti = ime === 'ulaz.txt' ? citanje.brojeva : citanje.tokena || 0;
       if (vrednosti > BEZ_POTVRDE && !window.confirm(T('stablo.potvrda', vrednosti, BEZ_POTVRDE))) {
-        $('stablo-rezultat').textContent = T('stablo.odustato');
+        pisi('stablo-rezultat', function () { return T('stablo.odustato'); });
+        najavi($('stablo-rezultat').textContent);
         return;
       }
       $('panel-stablo').setAttribute('aria-busy', 'true');
-      $('stablo-rezultat').textContent = T('stablo.ucitavam', ime, funkcija);
+      pisi('stablo-rezultat', function () { return T('stablo.ucitavam', ime, funkcija); });
       // Each task ends the busy state if it throws, so the panel stays usable.
       function zadatak(posao) {
         setTimeout(function () {
@@ -250,7 +271,7 @@ var StabloPanel = (function () {
         tekst = null;
         var putanja = p.niska(ime);
         if (putanja === 0) {
-          $('stablo-greska').textContent = T('stablo.bez-putanje');
+          pisi('stablo-greska', function () { return T('stablo.bez-putanje'); });
           $('panel-stablo').removeAttribute('aria-busy');
           return;
         }
@@ -268,11 +289,16 @@ var StabloPanel = (function () {
           var crtanje = performance.now();
           var s = prikazi(new Map());
           var gotovo = performance.now();
-          $('stablo-rezultat').textContent = T('stablo.poziv', ime, funkcija, rezultat,
-            funkcija === 'ucitaj_stablo_iz_datoteke' ? opisListe(rezultat, citanje) : opisNivoa(rezultat, citanje, pre, posle),
-            stanje(s)) + (funkcija === 'ucitaj_stablo_iz_datoteke' ? ' ' + T('stablo.sveze') : '');
-          $('stablo-vreme').textContent = T('stablo.vreme', (ucitano - pocetak).toFixed(0), (gotovo - crtanje).toFixed(0));
+          pisi('stablo-rezultat', function () {
+            return T('stablo.poziv', ime, funkcija, rezultat,
+              funkcija === 'ucitaj_stablo_iz_datoteke' ? opisListe(rezultat, citanje) : opisNivoa(rezultat, citanje, pre, posle),
+              stanje(s)) + (funkcija === 'ucitaj_stablo_iz_datoteke' ? ' ' + T('stablo.sveze') : '');
+          });
+          pisi('stablo-vreme', function () {
+            return T('stablo.vreme', (ucitano - pocetak).toFixed(0), (gotovo - crtanje).toFixed(0));
+          });
           $('panel-stablo').removeAttribute('aria-busy');
+          najavi($('stablo-rezultat').textContent);
         });
       });
     }
@@ -283,14 +309,16 @@ var StabloPanel = (function () {
       if (zauzet()) { return; }
       var v = Memorija.kljuc32($('stablo-vrednost').value);
       if (v === null) {
-        $('stablo-greska').textContent = T('stablo.vrednost.greska');
+        pisi('stablo-greska', function () { return T('stablo.vrednost.greska'); });
         return;
       }
-      $('stablo-greska').textContent = '';
+      pisi('stablo-greska', null);
       var rezultat = m._dodaj_u_stablo(koren, v);
       var s = prikazi(mesta);
-      $('stablo-rezultat').textContent = T('stablo.dodaj', v, rezultat, T(rezultat === 0 ? 'stablo.dodaj.0' : 'stablo.dodaj.1'),
-        stanje(s));
+      pisi('stablo-rezultat', function () {
+        return T('stablo.dodaj', v, rezultat, T(rezultat === 0 ? 'stablo.dodaj.0' : 'stablo.dodaj.1'), stanje(s));
+      });
+      najavi($('stablo-rezultat').textContent);
     });
     $('stablo-kopiraj').addEventListener('click', function () {
       var polje = document.createElement('textarea');
@@ -300,7 +328,8 @@ var StabloPanel = (function () {
       document.execCommand('copy');
       polje.remove();
       $('stablo-kopiraj').focus();
-      $('stablo-korak-poruka').textContent = T('stablo.kopirano');
+      pisi('stablo-korak-poruka', function () { return T('stablo.kopirano'); });
+      najavi($('stablo-korak-poruka').textContent);
     });
 
     // ---- The breadth-first walk replayed with inicijalizuj_red, enqueue
@@ -313,8 +342,8 @@ var StabloPanel = (function () {
     function zaustaviKorak() {
       zaustaviAnimaciju();
       if (korak) { m._obrisi_red(red); korak = null; }
-      $('stablo-red').textContent = '';
-      $('stablo-korak-poruka').textContent = '';
+      pisi('stablo-red', null);
+      pisi('stablo-korak-poruka', null);
     }
     // One step: the start, one dequeue with its enqueues, or the dequeue that
     // finds the queue empty. False once the walk is over.
@@ -359,22 +388,34 @@ var StabloPanel = (function () {
       korak.poruka = 'stablo.korak.enqueue.1';
       return false;
     }
+    // The step's sentence, as a function that words it in the language of
+    // the moment from what the step did.
     function poruka() {
-      if (korak.poruka !== 'stablo.korak.dequeue') { return T(korak.poruka); }
-      return T('stablo.korak.dequeue', vrednost(korak.tekuci),
-        korak.deca.length ? korak.deca.map(vrednost).join(', ') : T('stablo.korak.nista'));
+      var kljuc = korak.poruka;
+      if (kljuc !== 'stablo.korak.dequeue') { return function () { return T(kljuc); }; }
+      var tekuci = vrednost(korak.tekuci);
+      var deca = korak.deca.map(vrednost).join(', ');
+      return function () { return T('stablo.korak.dequeue', tekuci, deca || T('stablo.korak.nista')); };
     }
-    // The queue and the line so far beside the drawing, and the marks on it.
-    function prikaziKorak() {
+    // The queue and the line so far beside the drawing, and the marks on it;
+    // the sentence and the queue's first values are announced, unless tiho
+    // (the steps of an animated walk, announced once at its end).
+    function prikaziKorak(dodatak, tiho) {
       var vrednosti = [];
       for (var c = p.u32(red, 'red.pocetak'); c !== 0 && vrednosti.length < PRIKAZ_REDA; c = p.u32(c, 'celija.sledeci')) {
         vrednosti.push(vrednost(p.u32(c, 'celija.podatak')));
       }
       var u = p.u64(red, 'red.broj_elemenata');
-      $('stablo-red').textContent = T('stablo.red', u, vrednosti.join(' ') + (u > vrednosti.length ? ' ...' : ''),
-        korak.duzina > RED_DO ? korak.linija.slice(0, RED_DO) + ' ...' : korak.linija);
-      $('stablo-korak-poruka').textContent = poruka();
+      var linija = korak.duzina > RED_DO ? korak.linija.slice(0, RED_DO) + ' ...' : korak.linija;
+      pisi('stablo-red', function () {
+        return T('stablo.red', u, vrednosti.join(' ') + (u > vrednosti.length ? ' ...' : ''), linija);
+      });
+      var f = poruka();
+      pisi('stablo-korak-poruka', dodatak ? function () { return f() + ' ' + T(dodatak); } : f);
       nacrtaj(mesta, 0);
+      if (tiho) { return; }
+      najavi(T('stablo.najava.korak', $('stablo-korak-poruka').textContent, u === 0 ? T('stablo.najava.prazan-red') :
+        vrednosti.slice(0, NAJAVA_REDA).join(' ') + (u > NAJAVA_REDA ? ' ...' : '')));
     }
     $('stablo-korak').addEventListener('click', function () {
       if (zauzet()) { return; }
@@ -398,7 +439,8 @@ var StabloPanel = (function () {
             for (var i = 0; i < 1000 && jos; ++i) { jos = jedanKorak(); }
           }
           if (jos) {
-            $('stablo-korak-poruka').textContent = T('stablo.korak.tece', korak.broj);
+            var broj = korak.broj;
+            pisi('stablo-korak-poruka', function () { return T('stablo.korak.tece', broj); });
             animacija = setTimeout(deo, 0);
             return;
           }
@@ -411,15 +453,23 @@ var StabloPanel = (function () {
       var pauza = Math.max(20, Math.min(300, 4000 / mesta.size));
       (function dalje() {
         var jos = jedanKorak();
-        prikaziKorak();
+        prikaziKorak(null, jos);
         animacija = jos ? setTimeout(dalje, pauza) : null;
         if (!jos) { zaustaviAnimaciju(); }
       })();
     });
     $('stablo-zaustavi').addEventListener('click', function () {
       zaustaviAnimaciju();
-      prikaziKorak();
-      $('stablo-korak-poruka').textContent = poruka() + ' ' + T('stablo.korak.zaustavljeno');
+      prikaziKorak('stablo.korak.zaustavljeno');
+    });
+
+    Tekstovi.naPromenu(function () {
+      Object.keys(pisano).forEach(function (id) { if (pisano[id]) { $(id).textContent = pisano[id](); } });
+      if (stablo) {
+        nacrtaj(mesta, 0);
+      } else {
+        $('stablo-opis').firstChild.textContent = T('stablo.opis.sazetak');
+      }
     });
 
     prikazi(new Map());

@@ -48,6 +48,8 @@
     if (!e.hasAttribute('tabindex')) { e.tabIndex = 0; }
   });
 
+  // A failure to start the module or to build a panel is shown in place of
+  // the loading message: the handler comes after the then() that builds.
   Memorija.pokreni(StruktureModul).then(function (instanca) {
     var pogled = new Memorija.Pogled(instanca);
     window.strana = {
@@ -59,8 +61,9 @@
     stanje = null;
     ucitavanje.textContent = '';
     document.body.dataset.spremno = 'da';
-  }, function (greska) {
-    stanje = ['strana.neucitano', greska];
+  }).catch(function (greska) {
+    console.error(greska);
+    stanje = ['strana.neucitano', greska && greska.message || String(greska)];
     ucitavanje.textContent = Tekstovi.t.apply(null, stanje);
   });
 })();
