@@ -1,6 +1,8 @@
 #include "velmor.h"
 #include "capture.h"
 #include "fault.h"
+#include "input_table.h"
+#include "leak_check.h"
 #include "process.h"
 #include "tree_model.h"
 #include "tree_shape.h"
@@ -33,21 +35,19 @@ size_t open_descriptors()
                                              std::filesystem::directory_iterator()));
 }
 
-class Tree : public ::testing::Test {
+class Tree : public LeakChecked {
 protected:
     void SetUp() override
     {
-        fault_fail_at(0);
-        live_before = fault_outstanding();
+        LeakChecked::SetUp();
         fds_before = open_descriptors();
     }
     void TearDown() override
     {
-        fault_fail_at(0);
-        obrisi_stablo(root);
-        EXPECT_EQ(fault_outstanding(), live_before) << "nodes leaked or freed twice";
+        LeakChecked::TearDown();
         EXPECT_EQ(open_descriptors(), fds_before) << "a file was left open";
     }
+    void release() override { obrisi_stablo(root); }
     int load_list(std::string_view contents, CvorStabla *&into)
     {
         return ucitaj_stablo_iz_datoteke(dir.write("ulaz.txt", std::string(contents)).c_str(), &into);
@@ -68,7 +68,6 @@ protected:
     }
     TempDir dir;
     CvorStabla *root = nullptr;
-    int64_t live_before = 0;
     size_t fds_before = 0;
 };
 
@@ -117,49 +116,26 @@ TEST_F(Tree, FailedNodeAllocationLeavesTheTreeUnchanged)
     EXPECT_EQ(empty, nullptr);
 }
 
-struct LoadCase {
-    const char *name;
-    std::string_view contents;
-    int code;
-    const char *shape;
-    friend void PrintTo(const LoadCase &c, std::ostream *os) { *os << c.name; }
-};
+std::vector<InputCase> table_cases(InputKind kind) { return read_input_table(INPUT_TABLE, kind); }
 
-std::string case_name(const ::testing::TestParamInfo<LoadCase> &p) { return p.param.name; }
+std::string case_name(const ::testing::TestParamInfo<InputCase> &p) { return p.param.name; }
 
-class NumberList : public Tree, public ::testing::WithParamInterface<LoadCase> {};
+// Each case of the input table: the result, and the tree that inserting the
+// values read from the root builds.
+class NumberList : public Tree, public ::testing::WithParamInterface<InputCase> {};
 
-TEST_P(NumberList, LoadsLikeScanfUpToTheFirstNonNumber)
+TEST_P(NumberList, LoadsTheTablesValues)
 {
-    EXPECT_EQ(load_list(GetParam().contents), GetParam().code);
-    EXPECT_EQ(tree_shape(root), GetParam().shape);
+    EXPECT_EQ(load_list(GetParam().input), GetParam().code);
+    CvorStabla *expected = nullptr;
+    for (const int32_t v : values_of(GetParam().expected)) {
+        ASSERT_EQ(dodaj_u_stablo(&expected, v), 0);
+    }
+    EXPECT_EQ(tree_shape(root), tree_shape(expected));
+    obrisi_stablo(expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NumberList,
-    ::testing::Values(LoadCase{"example", "5 3 8 1 4\n", 0, "(5 (3 (1 . .) (4 . .)) (8 . .))"},
-                      LoadCase{"stops_at_text", "7 x 9", 0, "(7 . .)"},
-                      LoadCase{"empty", "", 0, "."},
-                      LoadCase{"only_white_space", " \n\t\v\f\r\n ", 0, "."},
-                      LoadCase{"signs_and_lines", "+7\n\t-7", 0, "(7 (-7 . .) .)"},
-                      LoadCase{"crlf_line_ends", "1\r\n2\r3\r\n", 0, "(1 . (2 . (3 . .)))"},
-                      LoadCase{"stops_at_hash", "7 #9", 0, "(7 . .)"},
-                      LoadCase{"stops_at_parenthesis", "7 (9", 0, "(7 . .)"},
-                      LoadCase{"stops_at_asterisk", "7 *9", 0, "(7 . .)"},
-                      LoadCase{"stops_at_comma", "7 ,9", 0, "(7 . .)"},
-                      LoadCase{"stops_at_non_ascii", "7 \xc3\xa9" "9", 0, "(7 . .)"},
-                      LoadCase{"no_separator_needed", "1-2+3", 0, "(1 (-2 . .) (3 . .))"},
-                      LoadCase{"leading_zeros", "007 -0", 0, "(7 (0 . .) .)"},
-                      LoadCase{"digits_then_text", "12abc 5", 0, "(12 . .)"},
-                      LoadCase{"nul_ends_the_numbers", "5 3\0 8"sv, 0, "(5 (3 . .) .)"},
-                      LoadCase{"sign_without_digits", "- 5", 0, "."},
-                      LoadCase{"trailing_sign", "5 +", 0, "(5 . .)"},
-                      LoadCase{"equal_values", "4 4", 0, "(4 (4 . .) .)"},
-                      LoadCase{"range_limits", "2147483647 -2147483648", 0, "(2147483647 (-2147483648 . .) .)"},
-                      LoadCase{"above_range", "1 2147483648 3", 2, "(1 . .)"},
-                      LoadCase{"below_range", "-2147483649", 2, "."},
-                      LoadCase{"far_above_range", "5 99999999999999999999999", 2, "(5 . .)"}),
-    case_name);
+INSTANTIATE_TEST_SUITE_P(Table, NumberList, ::testing::ValuesIn(table_cases(InputKind::list)), case_name);
 
 TEST_F(Tree, NumberListReadsLongFilesOfEveryNumberLength)
 {
@@ -460,56 +436,16 @@ TEST_F(Tree, NumberListKeepsTheValuesBeforeAnyFailedAllocation)
     }
 }
 
-class LevelOrder : public Tree, public ::testing::WithParamInterface<LoadCase> {};
+// Each case of the input table: the result, and the tree in level order.
+class LevelOrder : public Tree, public ::testing::WithParamInterface<InputCase> {};
 
-TEST_P(LevelOrder, BuildsTheDescribedShape)
+TEST_P(LevelOrder, BuildsTheTablesTree)
 {
-    EXPECT_EQ(load_levels(GetParam().contents), GetParam().code);
-    EXPECT_EQ(tree_shape(root), GetParam().shape);
+    EXPECT_EQ(load_levels(GetParam().input), GetParam().code);
+    EXPECT_EQ(level_order_line(root), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LevelOrder,
-    ::testing::Values(LoadCase{"example", "[1, 2, 3, null, 4, 5]\n", 0, "(1 (2 . (4 . .)) (3 (5 . .) .))"},
-                      LoadCase{"bare_tokens", "1 2 3 null 4 5", 0, "(1 (2 . (4 . .)) (3 (5 . .) .))"},
-                      LoadCase{"wider", "[5, 3, 8, 1, 4, null, 9]", 0, "(5 (3 (1 . .) (4 . .)) (8 . (9 . .)))"},
-                      LoadCase{"runs_of_delimiters", "[[1,,\t2 ]]\r\n", 0, "(1 (2 . .) .)"},
-                      LoadCase{"unordered_and_equal", "[3, 3, 9, 9]", 0, "(3 (3 (9 . .) .) (9 . .))"},
-                      LoadCase{"null_root", "[null]", 0, "."},
-                      LoadCase{"null_root_ignores_rest", "[null, 1, x]", 0, "."},
-                      LoadCase{"queue_empties_first", "[1, null, null, 7]", 0, "(1 . .)"},
-                      LoadCase{"tokens_run_out", "[1, 2", 0, "(1 (2 . .) .)"},
-                      LoadCase{"only_first_line", "[1, 2, 3]\n[4, 5, 6]\n", 0, "(1 (2 . .) (3 . .))"},
-                      LoadCase{"signed", "[+7, -7]", 0, "(7 (-7 . .) .)"},
-                      LoadCase{"leading_white_space_in_tokens", "[\v5, \f6]", 0, "(5 (6 . .) .)"},
-                      LoadCase{"range_limits", "[2147483647, -2147483648]", 0, "(2147483647 (-2147483648 . .) .)"},
-                      LoadCase{"no_token", "[]", 2, "."},
-                      LoadCase{"empty_first_line", "\n[1]\n", 2, "."},
-                      LoadCase{"delimiters_only", " , [ ]\t\r\n", 2, "."},
-                      LoadCase{"malformed_root", "[x]", 2, "."},
-                      LoadCase{"malformed_later", "[1, x]", 2, "."},
-                      LoadCase{"decimal_point", "[7.5]", 2, "."},
-                      LoadCase{"null_is_case_sensitive", "[1, NULL]", 2, "."},
-                      LoadCase{"null_prefix", "[1, nullx]", 2, "."},
-                      LoadCase{"digits_then_text", "[1, 2, 3x]", 2, "."},
-                      LoadCase{"root_above_range", "[2147483648]", 2, "."},
-                      LoadCase{"child_below_range", "[1, -2147483649]", 2, "."},
-                      LoadCase{"child_far_above_range", "[1, 2, 99999999999999999999]", 2, "."},
-                      LoadCase{"hash_is_no_sign", "[#5]", 2, "."},
-                      LoadCase{"parenthesis_is_no_sign", "[(5]", 2, "."},
-                      LoadCase{"asterisk_is_no_sign", "[1, *5]", 2, "."},
-                      LoadCase{"plus_is_no_delimiter", "[1, 2+3]", 2, "."},
-                      LoadCase{"control_byte_is_no_delimiter", "[1, \x01]", 2, "."},
-                      LoadCase{"vertical_tab_is_no_delimiter", "[1, \v]", 2, "."},
-                      LoadCase{"escape_is_no_delimiter", "[1, \x1b]", 2, "."},
-                      LoadCase{"non_ascii_after_digits", "[5\xc3\xa9]", 2, "."},
-                      LoadCase{"non_ascii_token", "[1, \xc3\xa9]", 2, "."},
-                      LoadCase{"non_ascii_inside_a_token", "[1, 2\xc3\xa9, 3]", 2, "."},
-                      LoadCase{"latin1_byte_ends_a_token", "[1, 2\xe9]", 2, "."},
-                      LoadCase{"nul_inside_the_line", "[1, 2\0, 3]\n"sv, 2, "."},
-                      LoadCase{"nul_after_the_needed_tokens", "[1, null, null]\0\n"sv, 2, "."},
-                      LoadCase{"nul_after_the_line_end", "[1]\n\0"sv, 0, "(1 . .)"}),
-    case_name);
+INSTANTIATE_TEST_SUITE_P(Table, LevelOrder, ::testing::ValuesIn(table_cases(InputKind::level)), case_name);
 
 TEST_F(LevelOrder, MissingEmptyOrUnreadableFileKeepsThePreviousTree)
 {
