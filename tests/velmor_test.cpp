@@ -246,15 +246,42 @@ CvorStabla *insert_each(CvorStabla *root, const std::vector<int32_t> &values)
     return root;
 }
 
-// The nodes that a call allocates, in order.
-template <typename Call> std::vector<const void *> nodes_allocated_by(size_t most, Call call)
+// The nodes that a call allocates, in order; the count of its other
+// allocations, failed ones included, goes to *others.
+template <typename Call>
+std::vector<const void *> nodes_allocated_by(size_t most, Call call, uint64_t *others = nullptr)
 {
     std::vector<void *> log(most);
     fault_record(sizeof(CvorStabla), log.data(), log.size());
     call();
     log.resize(fault_recorded());
+    if (others != nullptr) {
+        *others = fault_others_recorded();
+    }
     fault_record(0, nullptr, 0);
     return {log.begin(), log.end()};
+}
+
+// The allocations of the number-list loader's record in a load of n
+// numbers whose order breaks at the breaks_at-th (1-based; 0: it never
+// breaks, and no record is needed). The record then needs room for the
+// numbers read so far; it starts with the least of 64, 128, 256, ... entries
+// that holds them and doubles each time it is full, and each growth
+// reallocates its three arrays once.
+uint64_t record_allocations(size_t breaks_at, size_t n)
+{
+    if (breaks_at == 0) {
+        return 0;
+    }
+    size_t capacity = 64;
+    while (capacity < breaks_at) {
+        capacity *= 2;
+    }
+    uint64_t growths = 1;
+    for (; capacity < n; capacity *= 2) {
+        ++growths;
+    }
+    return 3 * growths;
 }
 
 // Same shape and values, and in every place the node allocated at the same
@@ -374,29 +401,33 @@ TEST_F(Tree, NumberListFollowsTheTreeNotItsOrder)
 TEST_F(Tree, NumberListKeepsTheValuesBeforeAnyFailedAllocation)
 {
     // Every allocation failing in turn, node or the loader's own memory: the
-    // result is 1 and the tree holds the values read before, as inserting
-    // them would have linked them. Lists in order, out of order from the
-    // start, long enough to grow the loader's memory, and in order for long
-    // before the order breaks.
+    // result is 1, nothing is asked for after the failure, and the tree
+    // holds the values read before, as inserting them would have linked
+    // them. Lists in order, out of order from the start, long enough to grow
+    // the loader's memory, and in order for long before the order breaks.
+    // A load that completes makes its record's allocations and no more.
     std::mt19937 rng(3);
-    std::vector<int32_t> random(300);
-    for (int32_t &v : random) {
-        v = static_cast<int32_t>(rng() % 1000);
+    std::vector<int32_t> random{5, 3, 8};
+    while (random.size() < 300) {
+        random.push_back(static_cast<int32_t>(rng() % 1000));
     }
     std::vector<int32_t> breaks_late;
     for (int32_t v = 0; v < 200; ++v) {
         breaks_late.push_back(v / 3);
     }
     breaks_late.insert(breaks_late.end(), {50, 7, 300, 7});
+    // 3 leaves the stretch that 70 began: it reaches another link of the
+    // tree.
     const struct {
         const char *name;
         const char *level_line;
         std::vector<int32_t> values;
-    } cases[] = {{"ascending", nullptr, {1, 2, 3, 4}},
-                 {"out_of_order", nullptr, {5, 3, 8, 1, 4, 3, 9, 8}},
-                 {"out_of_order_into_a_tree", "[50, 90, 10, 5, 95, null, 1]", {70, 3, 99, 50, 7, 92, 10}},
-                 {"long_random", nullptr, random},
-                 {"order_breaks_late", nullptr, breaks_late}};
+        size_t breaks_at;
+    } cases[] = {{"ascending", nullptr, {1, 2, 3, 4}, 0},
+                 {"out_of_order", nullptr, {5, 3, 8, 1, 4, 3, 9, 8}, 3},
+                 {"out_of_order_into_a_tree", "[50, 90, 10, 5, 95, null, 1]", {70, 3, 99, 50, 7, 92, 10}, 2},
+                 {"long_random", nullptr, random, 3},
+                 {"order_breaks_late", nullptr, breaks_late, 201}};
     for (const auto &c : cases) {
         const auto path = dir.write("ulaz.txt", as_list(c.values));
         const size_t n = c.values.size();
@@ -405,13 +436,18 @@ TEST_F(Tree, NumberListKeepsTheValuesBeforeAnyFailedAllocation)
                 ASSERT_EQ(load_levels(c.level_line, into), 0);
             }
         };
+        const uint64_t record = record_allocations(c.breaks_at, n);
         size_t kept_before = 0;
+        uint64_t others_before = 0;
         for (uint64_t k = 1;; ++k) {
             make_base(root);
             int code = -1;
+            uint64_t others = 0;
             fault_fail_at(k);
-            const auto loaded = nodes_allocated_by(n + 1, [&] { code = ucitaj_stablo_iz_datoteke(path.c_str(), &root); });
-            const bool failed = k <= fault_attempts();
+            const auto loaded = nodes_allocated_by(
+                n + 1, [&] { code = ucitaj_stablo_iz_datoteke(path.c_str(), &root); }, &others);
+            const uint64_t attempts = fault_attempts();
+            const bool failed = k <= attempts;
             fault_fail_at(0);
             const size_t kept = loaded.size();
             CvorStabla *expected = nullptr;
@@ -426,13 +462,48 @@ TEST_F(Tree, NumberListKeepsTheValuesBeforeAnyFailedAllocation)
             if (!failed) {
                 EXPECT_EQ(code, 0) << c.name;
                 EXPECT_EQ(kept, n) << c.name;
+                EXPECT_EQ(others, record) << c.name << ": the loader's own allocations";
                 break;
             }
             EXPECT_EQ(code, 1) << c.name << ", allocation " << k;
+            EXPECT_EQ(attempts, k) << c.name << ": allocations asked for after allocation " << k << " failed";
             EXPECT_LT(kept, n) << c.name << ", allocation " << k;
             EXPECT_GE(kept, kept_before) << c.name << ", allocation " << k;
+            EXPECT_LE(others, record) << c.name << ", allocation " << k;
+            EXPECT_GE(others, others_before) << c.name << ", allocation " << k;
             kept_before = kept;
+            others_before = others;
         }
+    }
+}
+
+TEST_F(Tree, NumberListRecordDoublesFrom64Entries)
+{
+    // Lists that ascend but for the breaks_at-th number, which breaks the
+    // order: the record's allocations either side of its capacities, a
+    // record started for a stretch that fills one, and a list needing none.
+    const struct {
+        size_t breaks_at;
+        size_t n;
+    } loads[] = {{0, 1000}, {3, 3},   {3, 63},  {3, 64},  {3, 65},   {3, 128},  {3, 129},
+                 {3, 1000}, {64, 64}, {64, 65}, {65, 65}, {65, 200}, {129, 129}};
+    for (const auto &load : loads) {
+        std::vector<int32_t> values;
+        for (size_t i = 0; i < load.n; ++i) {
+            values.push_back(i + 1 == load.breaks_at ? -1 : static_cast<int32_t>(i));
+        }
+        const auto path = dir.write("ulaz.txt", as_list(values));
+        uint64_t others = 0;
+        const auto loaded = nodes_allocated_by(
+            load.n + 1, [&] { ASSERT_EQ(ucitaj_stablo_iz_datoteke(path.c_str(), &root), 0); }, &others);
+        EXPECT_EQ(loaded.size(), load.n);
+        EXPECT_EQ(others, record_allocations(load.breaks_at, load.n))
+            << load.n << " numbers, the order broken at " << load.breaks_at;
+        CvorStabla *expected = insert_each(nullptr, values);
+        EXPECT_TRUE(same_tree(root, expected)) << load.n << " numbers, the order broken at " << load.breaks_at;
+        obrisi_stablo(expected);
+        obrisi_stablo(root);
+        root = nullptr;
     }
 }
 
