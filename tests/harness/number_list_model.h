@@ -1,7 +1,9 @@
 // A plain reading of a number list, written apart from the loader: the
 // numbers as strtol reads them from a NUL-terminated copy of the file, one
 // after another, up to the first text that does not begin one (a NUL byte
-// included), and result 2 at a number outside the 32-bit range.
+// included), and result 2 at a number outside the 32-bit range. The fuzz
+// target holds the loader to it; tests/input_models_test.cpp holds it to the
+// input table.
 #pragma once
 
 #include <cstdint>
