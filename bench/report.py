@@ -74,7 +74,7 @@ if misses:
     lines += ["", "Targets missed in this run: " + "; ".join(misses) + "."]
 if memory:
     lines += ["", "| structure | bytes per entry at n = 10^6 |", "|---|---|"]
-    for structure, value in sorted(memory.items(), key=lambda kv: kv[1]):
+    for structure, value in sorted(memory.items(), key=lambda kv: (round(kv[1], 1), kv[0])):
         lines.append(f"| {structure} | {value:.1f} |")
 (out / "summary.md").write_text("\n".join(lines) + "\n")
 
