@@ -55,6 +55,7 @@ lines += [
     "| workload | project / peer | n = 10^5 | n = 10^6 | n = 10^7 | target | met |",
     "|---|---|---|---|---|---|---|",
 ]
+rows_before = len(lines)
 misses = []
 for ours, peer, workload, target in TARGETS:
     cells = [ratio_cell(workload, ours, peer, n) for n in (100000, 1000000, 10000000)]
@@ -70,6 +71,8 @@ for ours, peer, workload, target in TARGETS:
         misses.append(f"{workload} {ours} / {peer}")
     text = " | ".join(cell for _, cell in cells)
     lines.append(f"| {workload} | {ours} / {peer} | {text} | {'≤ %.2f' % target if target else 'none'} | {met} |")
+if len(lines) == rows_before:
+    lines += ["| no project and peer both ran at n ≥ 10^5 in this run | | | | | | |"]
 if misses:
     lines += ["", "Targets missed in this run: " + "; ".join(misses) + "."]
 if memory:

@@ -7,7 +7,7 @@
 # instructions.md and machine.txt are also copied over the committed snapshot
 # in bench/results/.
 # Other arguments go to the benchmark binary. --benchmark_filter=REGEX narrows
-# the run to the benchmarks it names (e.g. --benchmark_filter=avl/1000$) and
+# the run to the benchmarks whose names (workload/structure/n) it matches and
 # leaves out the instruction counts, which cover fixed workloads.
 set -euo pipefail
 cd "$(dirname "$0")/.."
