@@ -63,7 +63,7 @@ mkdir -p "$out"
     echo "memory: $(free -g | awk '/^Mem:/ {print $2}') GiB"
     echo "compiler: $(g++ --version | head -1)"
     echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
-    echo "command: bench/run.sh${filter:+ --benchmark_filter=$filter}${passed[*]:+ ${passed[*]}}"
+    echo "command: bench/run.sh$( ((refresh)) && echo ' --refresh-snapshot')${filter:+ --benchmark_filter=$filter}${passed[*]:+ ${passed[*]}}"
 } >"$out/machine.txt"
 
 # Each structure runs in a process of its own, so that none inherits the heap
