@@ -38,17 +38,47 @@ TARGETS = [
     for order in ("random", "ascending", "descending", "all_equal", "moved_back", "interleaved", "sorted_runs")
 ]
 
-lines = ["| workload | project / peer | n = 10^5 | n = 10^6 | n = 10^7 | target |", "|---|---|---|---|---|---|"]
+def ratio_cell(workload, ours, peer, n):
+    a = times.get(workload, {}).get(ours, {}).get(n)
+    b = times.get(workload, {}).get(peer, {}).get(n)
+    return (a / b, f"{a / b:.2f} ({a:.0f} / {b:.0f} ns)") if a and b else (None, "-")
+
+
+machine = out / "machine.txt"
+lines = ["How this was made:", ""]
+lines += [f"- {line}" for line in machine.read_text().splitlines()] if machine.exists() else []
+lines += [
+    "",
+    "Time per operation, project / peer. A target holds at every n shown;",
+    "\"met\" says whether this run's ratios are all within it.",
+    "",
+    "| workload | project / peer | n = 10^5 | n = 10^6 | n = 10^7 | target | met |",
+    "|---|---|---|---|---|---|---|",
+]
+rows_before = len(lines)
+misses = []
 for ours, peer, workload, target in TARGETS:
-    cells = []
-    for n in (100000, 1000000, 10000000):
-        a = times[workload].get(ours, {}).get(n)
-        b = times[workload].get(peer, {}).get(n)
-        cells.append(f"{a / b:.2f} ({a:.0f} / {b:.0f} ns)" if a and b else "-")
-    lines.append(f"| {workload} | {ours} / {peer} | {' | '.join(cells)} | {'≤ %.2f' % target if target else 'none'} |")
-lines += ["", "| structure | bytes per entry at n = 10^6 |", "|---|---|"]
-for structure, value in sorted(memory.items(), key=lambda kv: kv[1]):
-    lines.append(f"| {structure} | {value:.1f} |")
+    cells = [ratio_cell(workload, ours, peer, n) for n in (100000, 1000000, 10000000)]
+    if all(ratio is None for ratio, _ in cells):
+        continue
+    measured = [ratio for ratio, _ in cells if ratio is not None]
+    if target is None:
+        met = "-"
+    elif all(ratio <= target for ratio in measured):
+        met = "yes"
+    else:
+        met = "no"
+        misses.append(f"{workload} {ours} / {peer}")
+    text = " | ".join(cell for _, cell in cells)
+    lines.append(f"| {workload} | {ours} / {peer} | {text} | {'≤ %.2f' % target if target else 'none'} | {met} |")
+if len(lines) == rows_before:
+    lines += ["| no project and peer both ran at n ≥ 10^5 in this run | | | | | | |"]
+if misses:
+    lines += ["", "Targets missed in this run: " + "; ".join(misses) + "."]
+if memory:
+    lines += ["", "| structure | bytes per entry at n = 10^6 |", "|---|---|"]
+    for structure, value in sorted(memory.items(), key=lambda kv: (round(kv[1], 1), kv[0])):
+        lines.append(f"| {structure} | {value:.1f} |")
 (out / "summary.md").write_text("\n".join(lines) + "\n")
 
 for workload, structures in times.items():
@@ -59,6 +89,8 @@ for workload, structures in times.items():
         f.write("n " + " ".join(names) + "\n")
         for n in sizes:
             f.write(f"{n} " + " ".join(f"{structures[s].get(n, float('nan')):.3f}" for s in names) + "\n")
+    # A workload of one size gets a range around it: gnuplot cannot scale an empty one.
+    xrange = f"set xrange [{sizes[0] / 2}:{sizes[0] * 2}]; " if len(sizes) == 1 else ""
     plot = "; ".join(
         f"'{data}' using 1:{i + 2} with linespoints title '{name}'" for i, name in enumerate(names)
     )
@@ -66,7 +98,7 @@ for workload, structures in times.items():
         "set terminal pngcairo noenhanced size 900,600; "
         f"set output '{out / (workload + '.png')}'; "
         f"set title '{workload}: ns per operation'; set logscale xy; set key left top; "
-        "set xlabel 'n'; set ylabel 'ns per operation'; set grid; "
+        f"set xlabel 'n'; set ylabel 'ns per operation'; set grid; {xrange}"
         f"plot {plot.replace('; ', ', ')}"
     )
     subprocess.run(["gnuplot", "-e", script], check=True)

@@ -95,3 +95,17 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.org/strukture")
 include(CPack)
+
+# An install run by root (sudo) into a system prefix writes its manifest into
+# the build folder last. Creating it beforehand with the build folder's owner
+# keeps it that user's, so a later install as that user can rewrite it.
+string(CONFIGURE [[
+  if(CMAKE_INSTALL_COMPONENT)
+    set(manifest "install_manifest_${CMAKE_INSTALL_COMPONENT}.txt")
+  else()
+    set(manifest "install_manifest.txt")
+  endif()
+  file(TOUCH "@PROJECT_BINARY_DIR@/${manifest}")
+  execute_process(COMMAND chown "--reference=@PROJECT_BINARY_DIR@" "@PROJECT_BINARY_DIR@/${manifest}")
+]] keep_manifest_owner @ONLY)
+install(CODE "${keep_manifest_owner}")
