@@ -58,7 +58,7 @@ import unittest
 
 import pytest
 from selenium import webdriver
-from selenium.common.exceptions import NoAlertPresentException, TimeoutException, WebDriverException
+from selenium.common.exceptions import NoAlertPresentException, TimeoutException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
@@ -126,14 +126,14 @@ class Browser:
         """Whether the page still answers (a crashed renderer does not)."""
         try:
             return self.driver.execute_script("return 1") == 1
-        except WebDriverException:
+        except Exception:  # a dead browser or driver fails in ways of its own
             return False
 
     def quit(self):
         try:
             self.driver.quit()
-        except WebDriverException:
-            self.driver.service.stop()
+        except Exception:
+            self.driver.service.process.kill()
         shutil.rmtree(self.profile, ignore_errors=True)
 
     def renderer_peak_kb(self):
@@ -496,7 +496,7 @@ class PageTest:
     def measured(self, text):
         """A figure shown in the run's summary (and in the test's output)."""
         print("  " + text)
-        self._node.user_properties.append(("figure", f"{self._node.nodeid}: {text}"))
+        self._node.user_properties.append(("figure", f"{self._node.name}: {text}"))
 
     def hold(self, element_id, label, done=None):
         """Clicks the element from a script and reports the longest task it

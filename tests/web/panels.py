@@ -22,11 +22,16 @@ class AvlControls:
         Select(self.d.find_element("id", "avl-brzina")).select_by_value(str(value))
 
     def build(self, keys):
-        """Inserts the keys with the animation off, then turns it back on."""
+        """Inserts the keys with the animation off, then turns it back on: each
+        key put in the field and its button clicked by a script (typing them
+        would take 25 times as long)."""
         before = self.d.find_element("id", "avl-brzina").get_attribute("value")
         self.speed(0)
-        for key in keys:
-            self.avl("ubaci", key)
+        self.d.execute_script("""
+            for (const key of arguments[0]) {
+              document.getElementById('avl-kljuc').value = key;
+              document.getElementById('avl-ubaci').click();
+            }""", [str(k) for k in keys])
         self.speed(before)
 
     def marks(self):

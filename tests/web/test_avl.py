@@ -2,6 +2,7 @@
 import random
 import re
 
+import pytest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -66,6 +67,33 @@ TEXTBOOK = [
 ]
 
 
+
+def case_id(name):
+    return re.sub(r"[^A-Za-z0-9]+", "-", name).strip("-")
+
+
+def level_order(low, high):
+    """The keys low..high in the order that builds a complete tree without rotations."""
+    keys, ranges = [], [(low, high)]
+    while ranges:
+        a, b = ranges.pop(0)
+        if a <= b:
+            mid = (a + b) // 2
+            keys.append(mid)
+            ranges += [(a, mid - 1), (mid + 1, b)]
+    return keys
+
+
+_rng = random.Random(20)
+# Trees that must fit their frame: name, window width, keys inserted.
+FITTING = [("1280px-complete-63", 1280, level_order(1001, 1063)), ("1280px-complete-31", 1280, level_order(1001, 1031)),
+           ("1280px-ascending-63", 1280, list(range(1001, 1064))),
+           ("1280px-random-63", 1280, _rng.sample(range(-999, 10000), 63)),
+           ("375px-complete-15", 375, level_order(1001, 1015)), ("375px-ascending-15", 375, list(range(1001, 1016))),
+           ("375px-descending-15", 375, list(range(-999, -984))[::-1]),
+           ("375px-random-15", 375, _rng.sample(range(-999, 10000), 15))]
+
+
 class TestAvl(PanelTest):
     def test_avl_demo_run_shows_avl_demo_tree_and_lines(self):
         out, _ = native("avl_demo")
@@ -94,38 +122,36 @@ class TestAvl(PanelTest):
         self.assertEqual(self.text("avl-model"), "")
 
     @both_languages
-    def test_textbook_cases_step_by_step(self, code):
-        for name, keys, (operation, key), named, steps in TEXTBOOK:
-            with self.subTest(name, language=code):
-                self.click("avl-oslobodi")
-                self.build(keys)
-                if not self.d.find_element(By.ID, "avl-koraci").is_selected():
-                    self.click("avl-koraci")
-                self.avl(operation, key)
-                seen = []
-                for i in range(len(steps)):
-                    if i:
-                        self.click("avl-sledeci")
-                    tree = self.drawing(inorder=None if i == len(steps) - 1 else self.model_inorder())
-                    seen.append((self.step(), tree))
-                    self.assertTrue(self.text("avl-korak").startswith(
-                        self.t("avl.korak.broj", i + 1, len(steps), self.step(), "")),
-                        f"steps so far {seen}, expected {steps}; the page says: {self.text('avl-korak')}")
-                    if i < len(steps) - 1:
-                        self.assertEqual(self.text("avl-izlaz-napomena"), self.t("avl.izlaz.konacno", i + 1, len(steps)))
-                    if self.step() == "rebalansiraj":
-                        marked = {c for _, c, _ in self.marks()}
-                        self.assertEqual(marked, {"neuravnotezen", "pivot"})
-                    highlighted, source = self.highlighted()
-                    self.assertEqual(highlighted, self.step())
-                    self.assertRegex(source, rf"(?m)^[A-Za-z_][^;(\n]*\b{self.step()}\(")
-                self.assertEqual(seen, steps)
-                self.assertEqual(self.text("avl-izlaz-napomena"), "")
-                self.assertEqual(self.text("avl-rebalans"), self.t("avl.rebalans.spisak", self.rebalancings(named)))
-                self.assertEqual(self.text("avl-model"), "")
-                self.assertEqual(self.text("avl-provera"), self.t("avl.provera.ok"))
-                self.click("avl-prethodni")
-                self.assertEqual((self.step(), self.drawing(inorder=self.model_inorder())), steps[-2])
+    @pytest.mark.parametrize("case", TEXTBOOK, ids=[case_id(c[0]) for c in TEXTBOOK])
+    def test_textbook_cases_step_by_step(self, code, case):
+        _, keys, (operation, key), named, steps = case
+        self.build(keys)
+        self.click("avl-koraci")
+        self.avl(operation, key)
+        seen = []
+        for i in range(len(steps)):
+            if i:
+                self.click("avl-sledeci")
+            tree = self.drawing(inorder=None if i == len(steps) - 1 else self.model_inorder())
+            seen.append((self.step(), tree))
+            self.assertTrue(self.text("avl-korak").startswith(
+                self.t("avl.korak.broj", i + 1, len(steps), self.step(), "")),
+                f"steps so far {seen}, expected {steps}; the page says: {self.text('avl-korak')}")
+            if i < len(steps) - 1:
+                self.assertEqual(self.text("avl-izlaz-napomena"), self.t("avl.izlaz.konacno", i + 1, len(steps)))
+            if self.step() == "rebalansiraj":
+                marked = {c for _, c, _ in self.marks()}
+                self.assertEqual(marked, {"neuravnotezen", "pivot"})
+            highlighted, source = self.highlighted()
+            self.assertEqual(highlighted, self.step())
+            self.assertRegex(source, rf"(?m)^[A-Za-z_][^;(\n]*\b{self.step()}\(")
+        self.assertEqual(seen, steps)
+        self.assertEqual(self.text("avl-izlaz-napomena"), "")
+        self.assertEqual(self.text("avl-rebalans"), self.t("avl.rebalans.spisak", self.rebalancings(named)))
+        self.assertEqual(self.text("avl-model"), "")
+        self.assertEqual(self.text("avl-provera"), self.t("avl.provera.ok"))
+        self.click("avl-prethodni")
+        self.assertEqual((self.step(), self.drawing(inorder=self.model_inorder())), steps[-2])
 
     def test_source_beside_the_steps_is_the_module_itself(self):
         source = (ROOT / "avl_demo" / "avl.cpp").read_text()
@@ -484,30 +510,13 @@ class TestAvl(PanelTest):
             self.assertIn(t("avl.opis.neuravnotezen", "-2"), self.text("avl-opis"))
             self.assertEqual(self.text("avl-najava"), "")
 
-    def test_trees_fit_their_frame(self):
-        def level_order(low, high):
-            keys, ranges = [], [(low, high)]
-            while ranges:
-                a, b = ranges.pop(0)
-                if a <= b:
-                    mid = (a + b) // 2
-                    keys.append(mid)
-                    ranges += [(a, mid - 1), (mid + 1, b)]
-            return keys
-
-        rng = random.Random(20)
-        cases = [(1280, level_order(1001, 1063)), (1280, level_order(1001, 1031)),
-                 (1280, list(range(1001, 1064))), (1280, rng.sample(range(-999, 10000), 63)),
-                 (375, level_order(1001, 1015)), (375, list(range(1001, 1016))), (375, list(range(-999, -984))[::-1]),
-                 (375, rng.sample(range(-999, 10000), 15))]
-        for width, keys in cases:
-            with self.subTest(width=width, keys=keys):
-                self.d.set_window_size(width, 900)
-                self.click("avl-oslobodi")
-                self.build(keys)
-                self.drawing()
-                if len(keys) == 31 and keys[0] == 1016:
-                    self.shoot_at("avl-31-1280", 1280, 900)
+    @pytest.mark.parametrize("width, keys", [c[1:] for c in FITTING], ids=[c[0] for c in FITTING])
+    def test_trees_fit_their_frame(self, width, keys):
+        self.d.set_window_size(width, 900)
+        self.build(keys)
+        self.drawing()
+        if len(keys) == 31 and keys[0] == 1016:
+            self.shoot_at("avl-31-1280", 1280, 900)
 
     def test_a_larger_tree_scrolls_with_the_new_node_in_view(self):
         self.d.set_window_size(375, 900)
@@ -523,7 +532,11 @@ class TestAvl(PanelTest):
                         (g["frame"], new["rect"]))
         self.assertTrue(all(n["font"] >= 9 - 0.01 for n in g["nodes"]))
 
-    def test_nothing_is_clipped_while_nodes_move(self):
+    @pytest.mark.parametrize("width, keys, deleted", [
+        (1280, [25, 11, 5, 9, 29, 36, 34, 1, 28, 32, 7, 39], 1),
+        (375, [25, 11, 5, 9, 29, 36, 34, 1, 28, 32, 7, 39], 1),
+        (375, list(range(1001, 1031)), 1016)], ids=["1280px-two-rebalancings", "375px-two-rebalancings", "375px-chain"])
+    def test_nothing_is_clipped_while_nodes_move(self, width, keys, deleted):
         watch = """
             const svg = document.getElementById('avl-crtez');
             window.seen = {frames: 0, clipped: []};
@@ -539,21 +552,15 @@ class TestAvl(PanelTest):
               if (svg.dataset.animacija === 'radi') { window.seen.frames++; }
               if (window.watching) { requestAnimationFrame(frame); }
             })();"""
-        cases = [(1280, [25, 11, 5, 9, 29, 36, 34, 1, 28, 32, 7, 39], 1),
-                 (375, [25, 11, 5, 9, 29, 36, 34, 1, 28, 32, 7, 39], 1),
-                 (375, list(range(1001, 1031)), 1016)]
-        for width, keys, deleted in cases:
-            with self.subTest(width=width, deleted=deleted):
-                self.d.set_window_size(width, 900)
-                self.click("avl-oslobodi")
-                self.build(keys)
-                self.speed(3)
-                self.d.execute_script(watch)
-                self.avl("obrisi", deleted)
-                self.drawn()
-                seen = self.d.execute_script("window.watching = false; return window.seen")
-                self.assertGreater(seen["frames"], 5, "no animation was watched")
-                self.assertEqual(seen["clipped"], [])
+        self.d.set_window_size(width, 900)
+        self.build(keys)
+        self.speed(3)
+        self.d.execute_script(watch)
+        self.avl("obrisi", deleted)
+        self.drawn()
+        seen = self.d.execute_script("window.watching = false; return window.seen")
+        self.assertGreater(seen["frames"], 5, "no animation was watched")
+        self.assertEqual(seen["clipped"], [])
 
     def test_texts_in_the_drawing_have_4_5_to_1_on_every_fill(self):
         for key in (20, 10, 30, 25, 35):

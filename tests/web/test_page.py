@@ -7,7 +7,8 @@ programs' output. The whole browser suite, several browsers at once:
 PAGE is build-web/web/index.html, NATIVE_BUILD the folder holding the native
 avl_demo, tree_demo and hm_demo. Screenshots of every panel, at full and at
 phone width, go to SCREENSHOT_FOLDER. Options after these go to pytest, for
-example `-k test_tabs_follow` for one test, or `-n 1` for one browser.
+example `-k test_tabs_follow` for one test, `tests/web/test_avl.py` for one
+module, or `-n 1` for one browser.
 Needs Debian's chromium, chromium-driver, python3-selenium, python3-pytest
 and python3-pytest-xdist. The accessibility checks need AXE_CORE, the path of
 axe.min.js from axe-core (see tests/web/axe.py); the tests that run axe fail
@@ -41,8 +42,10 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     page, native, shots, *rest = argv
-    return pytest.main([str(HERE), "--page", page, "--native", native, "--shots", shots,
-                        "-p", "no:cacheprovider", "-n", str(workers()), "--dist", "loadgroup", "-rfE", *rest])
+    chosen = [a for a in rest if "::" in a or a.endswith(".py")]
+    return pytest.main([*([] if chosen else [str(HERE)]), "--rootdir", str(HERE.parents[1]), f"--page={page}", f"--native={native}",
+                        f"--shots={shots}", "-p", "no:cacheprovider", "-n", str(workers()), "--dist", "loadgroup",
+                        "-rfE", *rest])
 
 
 if __name__ == "__main__":
