@@ -114,8 +114,9 @@ class TestAvl(PanelTest):
         self.d.set_window_size(1280, 900)
         self.click("avl-demo")  # the lookup of 25
         self.assertEqual(self.text("avl-poruka"), self.t("avl.poruka.demo", 7, 8, "avl_nadji(25): " + self.t("avl.rezultat.postoji")))
-        self.assertCountEqual(self.marks(), [["30(h=2,f=0)", "put", "put"], ["20(h=1,f=0)", "put", "put"],
-                                        ["25(h=0,f=0)", "nadjen", "nadjen"]])
+        self.assertCountEqual(self.marks(), [["30(h=2,f=0)", "put", self.t("avl.oznaka.put")],
+                                             ["20(h=1,f=0)", "put", self.t("avl.oznaka.put")],
+                                             ["25(h=0,f=0)", "nadjen", self.t("avl.oznaka.nadjen")]])
         self.click("avl-demo")  # the deletion of 40
         self.assertEqual(self.text("avl-inorder"), after_deletion)
         self.assertEqual(self.drawing(), "30(20(10,25),50)")
@@ -184,9 +185,9 @@ class TestAvl(PanelTest):
         self.click("avl-sledeci")
         self.drawn()
         self.assertEqual(self.text("avl-korak"),
-                         "Korak 3 od 6, rebalansiraj: cvor 10 (h=2) ima levo podstablo visine -1 i desno visine 1, "
-                         "balans -2; teze je desno dete 30, sa balansom +1: slucaj RL, dvostruka rotacija desno-levo.")
-        self.assertCountEqual(self.marks(), [["10(h=2,f=-2)", "neuravnotezen", "f=-2"], ["30(h=1,f=1)", "pivot", "teze dete"]])
+                         "Korak 3 od 6, rebalansiraj: čvor 10 (h=2) ima levo podstablo visine -1 i desno visine 1, "
+                         "balans -2; teže je desno dete 30, sa balansom +1: slučaj RL, dvostruka rotacija desno-levo.")
+        self.assertCountEqual(self.marks(), [["10(h=2,f=-2)", "neuravnotezen", "f=-2"], ["30(h=1,f=1)", "pivot", "teže dete"]])
         styles = self.d.execute_script(
             "return Array.from(document.querySelectorAll('#avl-crtez g.cvor rect'))"
             ".map(r => getComputedStyle(r).strokeDasharray + ' ' + getComputedStyle(r).strokeWidth)")
@@ -303,7 +304,7 @@ class TestAvl(PanelTest):
         self.assertEqual(len(keys), 35)
         self.assertEqual(len(set(keys)), 35)
         self.assertEqual(self.text("avl-provera"), "OK")
-        self.assertNotIn("vezba", self.text("avl-dnevnik"))
+        self.assertNotIn("vežba", self.text("avl-dnevnik"))
         self.assertEqual(self.text("avl-vezba-ocena"), "")
         self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), "avl-slucajni")
         self.drawing()
