@@ -195,7 +195,7 @@ class TestAvl(PanelTest):
         self.click("avl-sledeci")
         self.drawn()
         self.assertEqual(self.text("avl-korak"),
-                         "Korak 4 od 6, rotiraj_desno: 20 se penje na mesto cvora 30, a 30 postaje njegovo desno dete; "
+                         "Korak 4 od 6, rotiraj_desno: 20 se penje na mesto čvora 30, a 30 postaje njegovo desno dete; "
                          "nove visine: 30 h=0, 20 h=1. To je prvi deo dvostruke rotacije.")
         self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), "avl-sledeci")
         # The verdict and printouts meanwhile are the module's final ones.
@@ -209,8 +209,8 @@ class TestAvl(PanelTest):
         self.avl("ubaci", 40)
         self.assertEqual(self.drawing(), "20(10,30(-,40))")
         self.assertEqual(self.step(), "avl_ubaci")
-        self.assertEqual(self.log()[2], "avl_ubaci(30): true: ubacen; jednostruka rotacija ulevo kod 10")
-        self.assertEqual(self.log()[3], "avl_ubaci(40): true: ubacen; nema rebalansiranja")
+        self.assertEqual(self.log()[2], "avl_ubaci(30): true: ubačen; jednostruka rotacija ulevo kod 10")
+        self.assertEqual(self.log()[3], "avl_ubaci(40): true: ubačen; nema rebalansiranja")
 
     @both_languages
     def test_log_replays_an_earlier_step(self, code):
