@@ -1,36 +1,22 @@
 // The hash map of a structures' module instance, for the model tests: the
 // module's operations on one map record, and the record and its chains read
-// through the bridge's layout table (most_polja), as the page reads them.
+// through the bridge's view (fields by name from most_polja), as the page
+// reads them.
 'use strict';
 
-// The bridge's layout table: {name: {pomak, velicina}}.
-function poljaMosta(m) {
-  const mesto = m._malloc(4);
-  const adresa = m._most_polja(mesto);
-  const broj = m.HEAPU32[mesto >> 2];
-  m._free(mesto);
-  const redovi = {};
-  for (let i = 0; i < broj; ++i) {
-    const red = (adresa >> 2) + 3 * i;
-    let ime = '';
-    for (let c = m.HEAPU32[red]; m.HEAPU8[c] !== 0; ++c) ime += String.fromCharCode(m.HEAPU8[c]);
-    redovi[ime] = { pomak: m.HEAPU32[red + 1], velicina: m.HEAPU32[red + 2] };
-  }
-  return redovi;
-}
+const Memorija = require('../../web/most/memorija.js');
 
 const POLJA_MAPE = ['korpe', 'broj_korpi', 'broj_elemenata', 'stepen', 'a', 'b', 'bitovi'];
 
 class MapaModula {
   constructor(m) {
     this.m = m;
-    this.polja = poljaMosta(m);
-    this.mapa = m._malloc(this.polja.mapa.velicina);
-    m.HEAPU8.fill(0, this.mapa, this.mapa + this.polja.mapa.velicina);
+    this.pogled = new Memorija.Pogled({ m });
+    this.mapa = this.pogled.novo(this.pogled.velicina.mapa);
   }
 
-  u32(adresa, polje) { return this.m.HEAPU32[(adresa + this.polja[polje].pomak) >> 2]; }
-  i32(adresa, polje) { return this.m.HEAP32[(adresa + this.polja[polje].pomak) >> 2]; }
+  u32(adresa, polje) { return this.pogled.u32(adresa, polje); }
+  i32(adresa, polje) { return this.pogled.i32(adresa, polje); }
 
   inicijalizuj(stepen, seme) {
     this.m._hm_unisti(this.mapa);

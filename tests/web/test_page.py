@@ -214,7 +214,7 @@ class Page(unittest.TestCase):
         for the frame's current width."""
         WebDriverWait(self.d, 20).until(lambda d: d.execute_script(
             "const s = document.getElementById(arguments[0]);"
-            "return s.dataset.animacija === 'gotova' && Number(s.dataset.okvir) === s.parentNode.clientWidth",
+            "return s.dataset.animacija === 'gotovo' && Number(s.dataset.okvir) === s.parentNode.clientWidth",
             svg_id))
 
     def drawing(self, svg_id="avl-crtez", inorder=None, scrolls_down=False):
@@ -309,8 +309,9 @@ class Page(unittest.TestCase):
         self.d.set_window_size(1280, 900)
         self.click("avl-demo")  # the lookup of 25
         self.assertEqual(self.text("avl-poruka"), self.t("avl.poruka.demo", 7, 8, "avl_nadji(25): " + self.t("avl.rezultat.postoji")))
-        self.assertCountEqual(self.marks(), [["30(h=2,f=0)", "put", "put"], ["20(h=1,f=0)", "put", "put"],
-                                        ["25(h=0,f=0)", "nadjen", "nadjen"]])
+        self.assertCountEqual(self.marks(), [["30(h=2,f=0)", "put", self.t("avl.oznaka.put")],
+                                        ["20(h=1,f=0)", "put", self.t("avl.oznaka.put")],
+                                        ["25(h=0,f=0)", "nadjen", self.t("avl.oznaka.nadjen")]])
         self.click("avl-demo")  # the deletion of 40
         self.assertEqual(self.text("avl-inorder"), after_deletion)
         self.assertEqual(self.drawing(), "30(20(10,25),50)")
@@ -401,9 +402,9 @@ class Page(unittest.TestCase):
         self.click("avl-sledeci")
         self.drawn()
         self.assertEqual(self.text("avl-korak"),
-                         "Korak 3 od 6, rebalansiraj: cvor 10 (h=2) ima levo podstablo visine -1 i desno visine 1, "
-                         "balans -2; teze je desno dete 30, sa balansom +1: slucaj RL, dvostruka rotacija desno-levo.")
-        self.assertCountEqual(self.marks(), [["10(h=2,f=-2)", "neuravnotezen", "f=-2"], ["30(h=1,f=1)", "pivot", "teze dete"]])
+                         "Korak 3 od 6, rebalansiraj: čvor 10 (h=2) ima levo podstablo visine -1 i desno visine 1, "
+                         "balans -2; teže je desno dete 30, sa balansom +1: slučaj RL, dvostruka rotacija desno-levo.")
+        self.assertCountEqual(self.marks(), [["10(h=2,f=-2)", "neuravnotezen", "f=-2"], ["30(h=1,f=1)", "pivot", "teže dete"]])
         styles = self.d.execute_script(
             "return Array.from(document.querySelectorAll('#avl-crtez g.cvor rect'))"
             ".map(r => getComputedStyle(r).strokeDasharray + ' ' + getComputedStyle(r).strokeWidth)")
@@ -528,7 +529,7 @@ class Page(unittest.TestCase):
         self.assertEqual(len(keys), 35)
         self.assertEqual(len(set(keys)), 35)
         self.assertEqual(self.text("avl-provera"), "OK")
-        self.assertNotIn("vezba", self.text("avl-dnevnik"))
+        self.assertNotIn("vežba", self.text("avl-dnevnik"))
         self.assertEqual(self.text("avl-vezba-ocena"), "")
         self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), "avl-slucajni")
         self.drawing()
@@ -687,7 +688,7 @@ class Page(unittest.TestCase):
                 self.avl("ubaci", 50)
                 self.assertEqual(self.announced(), [])
                 self.assertTrue(self.wait_for(lambda: self.step() == "avl_ubaci" and self.d.execute_script(
-                    "return document.getElementById('avl-crtez').dataset.animacija") == "gotova"))
+                    "return document.getElementById('avl-crtez').dataset.animacija") == "gotovo"))
                 self.assertIn(t("avl.najava.provera", t("avl.provera.ok")), heard_once("avl-ubaci"))
                 # A replay from the log, at speed 0; the focus stays on its button.
                 self.speed(0)

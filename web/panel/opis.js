@@ -2,6 +2,8 @@
 // item per node (its key, whether it is the root or a left or right child,
 // and what the panel adds, such as its marks), to stand beside a drawing
 // that is hidden from assistive technology.
+// Uses: Tekstovi (opis.*), the document. Offers: the global `Opis`:
+// stablo(lista, koren, dodatak).
 'use strict';
 
 var Opis = (function () {

@@ -1,6 +1,8 @@
-// The hash map panel. Uses Tekstovi, Memorija (the bridge to the module's
-// records), RastMape (the growth order) and ProcenaTabele (the cost of a
-// large table); offers the global MapaPanel with its class Panel.
+// The hash map panel. Uses Tekstovi, Panel (the panel helper), Dijalog,
+// Brojevi (the fields), the bridge's Pogled of the module's records,
+// RastMape (the growth order) and ProcenaTabele (the cost of a large
+// table). Offers the global MapaPanel with its class Panel, built on a
+// Pogled.
 //
 // The page keeps a copy of the non-empty chains and after each operation
 // reads again only the bucket it changed, or the whole table after a
@@ -8,7 +10,8 @@
 // insertion and checked against the module's new table.
 'use strict';
 
-const MapaPanel = (() => {
+// A property of window (var), as the page's drivers look it up there.
+var MapaPanel = (() => {
   const T = Tekstovi.t;
   const CRTANE_KORPE = 256;  // tables up to this size show every bucket; larger ones their first non-empty buckets
   const BEZ_POTVRDE = 24;    // larger exponents ask first
@@ -25,7 +28,6 @@ const MapaPanel = (() => {
     if (roditelj) roditelj.appendChild(e);
     return e;
   }
-  const smanjenoKretanje = () => window.matchMedia('(prefers-reduced-motion: reduce)').matches;
   const skriven = (e) => { e.setAttribute('aria-hidden', 'true'); return e; };
 
   // An arrow from one box of a chain to the next.
@@ -192,9 +194,10 @@ const MapaPanel = (() => {
   const adrese = (lanci) =>
     JSON.stringify(RastMape.redomKorpi(lanci).map((i) => [i, lanci.get(i).map((unos) => unos.adresa)]));
 
-  class Panel {
+  class PanelMape {
     constructor(pogled) {
       this.m = pogled.m;
+      this.ui = new Panel('panel-mapa', 'mapa-najava');
       this.zapis = new ZapisMape(pogled);
       this.probni = new ZapisMape(pogled);   // a scratch record for measuring the building rate
       this.vrednostOut = pogled.novo(4);
@@ -202,60 +205,53 @@ const MapaPanel = (() => {
       this.nsPoKorpi = null;    // the building rate last measured
       this.demo = null;         // hm_demo's run in progress: {korak, izlaz}
       this.animacija = null;
-      this.pisano = {};         // each message shown, as the function that words it
-      this.tabela = new CrtezTabele(this.$('mapa-tabela'));
-      this.pre = new CrtezTabele(this.$('mapa-pre'));
+      this.rezultat = null;     // the last call's result, as the function that words it
+      this.tabela = new CrtezTabele(this.ui.el('mapa-tabela'));
+      this.pre = new CrtezTabele(this.ui.el('mapa-pre'));
       this.poveziDugmad();
-      Tekstovi.naPromenu(() => this.prevedi());
+      this.ui.naPromenuJezika(() => {
+        this.podaci();
+        this.tabela.prevedi();
+        this.pre.prevedi();
+      });
       this.prikazi();
       this.stanjeAnimacije(false);
     }
 
-    $(id) { return document.getElementById(id); }
-
     // ---- messages, worded again on a change of language
-    pisi(id, f) {
-      this.pisano[id] = f;
-      this.$(id).textContent = f ? f() : '';
-    }
     // A call's result; it replaces the error and the result before it.
     poruka(f) {
-      this.novaPoruka = true;
-      this.pisi('mapa-greska', null);
-      this.pisi('mapa-poruka', f);
+      this.rezultat = f;
+      this.ui.pisi('mapa-greska', null);
+      this.ui.pisi('mapa-poruka', f);
     }
     // A refused field; it replaces the result before it.
     greska(f) {
-      this.pisi('mapa-poruka', null);
-      this.pisi('mapa-greska', f);
-    }
-    prevedi() {
-      for (const [id, f] of Object.entries(this.pisano)) if (f) this.$(id).textContent = f();
-      this.podaci();
-      this.tabela.prevedi();
-      this.pre.prevedi();
+      this.rezultat = null;
+      this.ui.pisi('mapa-poruka', null);
+      this.ui.pisi('mapa-greska', f);
     }
     // A click that gives a result announces it once, with the growth it caused.
     klik(id, posao) {
-      this.$(id).addEventListener('click', async () => {
-        this.novaPoruka = false;
+      this.ui.el(id).addEventListener('click', async () => {
+        this.rezultat = null;
         await posao();
-        if (!this.novaPoruka) return;
-        const rast = this.$('mapa-rast').textContent;
-        this.$('mapa-najava').textContent = this.$('mapa-poruka').textContent + (rast ? ' ' + rast : '');
+        if (this.rezultat === null) return;
+        const rast = this.ui.tekst('mapa-rast');
+        this.ui.najavi(this.ui.tekst('mapa-poruka') + (rast ? ' ' + rast : ''));
       });
     }
 
     // ---- number fields, each read by one rule
     broj(id, najmanji, najveci, ime) {
-      const v = Memorija.ceoBroj(this.$(id).value, najmanji, najveci);
+      const v = Brojevi.ceoBroj(this.ui.el(id).value, najmanji, najveci);
       if (v === null) this.greska(() => T('mapa.broj.greska', T(ime), najmanji, najveci));
       return v;
     }
     kljuc(id, ime) { return this.broj(id, -2147483648, 2147483647, ime); }
     // Any unsigned 32-bit exponent goes to the module, which takes 1 to 31.
     stepen() {
-      const v = Memorija.ceoBroj(this.$('mapa-stepen').value, 0, NAJVECI_U32);
+      const v = Brojevi.ceoBroj(this.ui.el('mapa-stepen').value, 0, NAJVECI_U32);
       if (v === null) this.greska(() => T('mapa.stepen.greska'));
       return v;
     }
@@ -264,13 +260,13 @@ const MapaPanel = (() => {
     // ---- the drawing
     podaci() {
       const z = this.zapis.stanje();
-      this.$('mapa-podaci').textContent = z.korpe === 0 ? T('mapa.podaci.null', z.stepen, z.a, z.b, z.bitovi)
+      this.ui.el('mapa-podaci').textContent = z.korpe === 0 ? T('mapa.podaci.null', z.stepen, z.a, z.b, z.bitovi)
         : T('mapa.podaci', z.broj_korpi, z.broj_elemenata, (z.broj_elemenata / z.broj_korpi).toFixed(3), z.stepen,
           z.a, z.b, z.bitovi);
     }
+    // The drawings' state, which keeps the panel busy while they move.
     stanjeAnimacije(radi) {
-      this.$('panel-mapa').setAttribute('aria-busy', String(radi));
-      for (const id of ['mapa-tabela', 'mapa-pre']) this.$(id).dataset.animacija = radi ? 'radi' : 'gotovo';
+      for (const id of ['mapa-tabela', 'mapa-pre']) this.ui.el(id).dataset.animacija = radi ? 'radi' : 'gotovo';
     }
     zaustaviAnimaciju() {
       if (this.animacija === null) return;
@@ -283,8 +279,8 @@ const MapaPanel = (() => {
     prikazi(korpa, stigao = null) {
       const prekinuta = this.animacija !== null;
       this.zaustaviAnimaciju();
-      this.$('mapa-pre-okvir').hidden = true;
-      this.pisi('mapa-rast', null);
+      this.ui.el('mapa-pre-okvir').hidden = true;
+      this.ui.pisi('mapa-rast', null);
       const n = this.zapis.brojKorpi();
       if (korpa !== undefined && !prekinuta && this.tabela.brojKorpi === n) {
         this.tabela.osvezi(this.lanci, korpa, stigao);
@@ -337,9 +333,9 @@ const MapaPanel = (() => {
       if (dodat) predvidjeno = RastMape.posleUbacivanja(predvidjeno, posle, dodat).lanci;
       const slaze = adrese(predvidjeno) === adrese(this.lanci);
       this.prikazi();
-      this.$('mapa-pre-okvir').hidden = false;
+      this.ui.el('mapa-pre-okvir').hidden = false;
       this.pre.nacrtaj(lanciPre, pre.broj_korpi);
-      this.pisi('mapa-rast', () => T('mapa.rast', pre.broj_korpi, posle.broj_korpi, pre.broj_elemenata) + ' ' +
+      this.ui.pisi('mapa-rast', () => T('mapa.rast', pre.broj_korpi, posle.broj_korpi, pre.broj_elemenata) + ' ' +
         T(slaze ? 'mapa.rast.provereno' : 'mapa.rast.greska'));
       this.dolasci(RastMape.premestanja(lanciPre, posle), posle.broj_korpi,
         dodat && { adresa: dodat.adresa, korpa: korpaNovog });
@@ -350,7 +346,7 @@ const MapaPanel = (() => {
       const takt = Math.max(15, Math.min(150, 3000 / Math.max(1, premestanja.length)));
       let korak = 0;
       const sledeci = () => {
-        if (korak < premestanja.length && !smanjenoKretanje()) {
+        if (korak < premestanja.length && !Panel.smanjenoKretanje()) {
           const premestanje = premestanja[korak++];
           RastMape.premesti(sada, premestanje);
           this.tabela.nacrtaj(sada, brojKorpi, { adresa: premestanje.unos.adresa, korpa: premestanje.korpa });
@@ -387,7 +383,7 @@ const MapaPanel = (() => {
       this.prikazi();
       this.poruka(() => {
         const tekst = kod === 0 ? T('mapa.init.0', ProcenaTabele.korpi(w))
-          : T(ProcenaTabele.trazi(w) ? 'mapa.init.1.memorija' : 'mapa.init.1.size_t', w);
+          : T(ProcenaTabele.trazi(w) ? 'mapa.init.1.memorija' : 'mapa.init.1.size_t', w, ProcenaTabele.korpi(w));
         return T('mapa.poziv', `hm_inicijalizuj(${w})`, kod, tekst) + ' ' + T('mapa.seme', seme, trajanje.toFixed(0));
       });
       return kod;
@@ -404,20 +400,22 @@ const MapaPanel = (() => {
       }
       return this.nsPoKorpi;
     }
+    // The question before a large table, at the rate measured now.
     pitanje(w) {
       const mib = ProcenaTabele.bajtova(w) / 1048576;
       const brzina = this.brzina();
-      const vreme = brzina === null ? T('mapa.potvrda.bez-merenja')
+      return () => {
+        const vreme = brzina === null ? T('mapa.potvrda.bez-merenja')
         : T('mapa.potvrda.vreme', ProcenaTabele.sekundi(w, brzina).toFixed(1), brzina.toFixed(1));
-      const ishod = !ProcenaTabele.trazi(w) ? T('mapa.potvrda.size_t') : mib > HIP_MIB ? T('mapa.potvrda.vise') : '';
-      return T('mapa.potvrda', w, ProcenaTabele.korpi(w), mib.toFixed(0), HIP_MIB, vreme, ishod);
+        const ishod = !ProcenaTabele.trazi(w) ? T('mapa.potvrda.size_t') : mib > HIP_MIB ? T('mapa.potvrda.vise') : '';
+        return T('mapa.potvrda', w, ProcenaTabele.korpi(w), mib.toFixed(0), HIP_MIB, vreme, ishod);
+      };
     }
-    potvrdi(tekst) { return Promise.resolve(window.confirm(tekst)); }
     async pokreniInicijalizaciju() {
       const w = this.stepen();
       const seme = w === null ? null : this.seme();
       if (w === null || seme === null) return;
-      if (w > BEZ_POTVRDE && w <= 31 && !(await this.potvrdi(this.pitanje(w)))) {
+      if (w > BEZ_POTVRDE && w <= 31 && !(await Dijalog.potvrdi(this.pitanje(w)))) {
         this.poruka(() => T('mapa.init.otkazano'));
         return;
       }
@@ -482,13 +480,13 @@ const MapaPanel = (() => {
       } else {
         this.korakDemoa();
       }
-      const rezultat = this.pisano['mapa-poruka'];
+      const rezultat = this.rezultat;
       const korak = ++this.demo.korak;
       const izlaz = this.demo.izlaz;
       const kraj = korak === DEMO_KORACI;
       const status = izlaz === 'Nema memorije.\n' ? 1 : 0;
       this.poruka(() => T('mapa.demo', korak, DEMO_KORACI, rezultat()) + (kraj ? ' ' + T('mapa.demo.kraj', status) : ''));
-      this.$('mapa-demo-izlaz').textContent = izlaz;
+      this.ui.el('mapa-demo-izlaz').textContent = izlaz;
       if (kraj) this.demo = null;
     }
 
@@ -507,5 +505,5 @@ const MapaPanel = (() => {
     }
   }
 
-  return { Panel };
+  return { Panel: PanelMape };
 })();

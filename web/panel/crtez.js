@@ -8,6 +8,10 @@
 // show the key alone, and a tree still too wide scrolls with the node of
 // interest in view. Everything is drawn in pixels of the frame, so that the
 // positions of one drawing are the starting points of the next.
+//
+// Uses: the document (SVG), ResizeObserver. Offers: the global `Crtez`:
+// nacrtaj(svg, koren, opcije) and zavrsi(svg). The drawing's
+// data-animacija is "radi" while it glides and "gotovo" once it rests.
 'use strict';
 
 var Crtez = (function () {
@@ -226,7 +230,7 @@ var Crtez = (function () {
   }
 
   // Marks the end of a sequence of drawings made with zadrzi.
-  function zavrsi(svg) { svg.dataset.animacija = 'gotova'; }
+  function zavrsi(svg) { svg.dataset.animacija = 'gotovo'; }
 
   // A tree wider than its frame shows the node of interest.
   function prikaziFokus(svg) {
