@@ -159,6 +159,11 @@ class TestMapa(PanelTest):
         for n, (step, result, error) in enumerate(steps):
             step()
             self.assertEqual([self.text("mapa-poruka"), self.text("mapa-greska")], [result, error], f"step {n}")
+        # Whichever is shown is worded again in the other language.
+        self.map_call("mapa-nadji", 5)
+        self.choose_language("en" if code == "sr" else "sr")
+        self.assertEqual([self.text("mapa-poruka"), self.text("mapa-greska")],
+                         [self.t("mapa.poziv", "hm_nadji(5)", 2, self.t("mapa.nadji.2.null")), ""])
 
     def test_chains_are_boxes_linked_by_arrows(self):
         self.tab("mapa")
