@@ -29,6 +29,7 @@ PageTest (this module): the page in general
     wait_until(condition, seconds)     condition: a callable or a JS expression
     wait_idle(panel=None)              no aria-busy="true" nor data-animacija="radi"
     wait_text(id, predicate)           until predicate(text of id) holds
+    confirmation()                     the page's open confirmation dialog's question
     settled(svg_id) -> geometry        the drawing idle, laid out for its frame,
                                        and the same over two animation frames
     drawn(svg_id)                      waits as settled does
@@ -366,6 +367,12 @@ class PageTest:
         scope = "#panel-" + panel if panel else "body"
         self.wait_until(lambda: self.d.execute_script("return " + IDLE, scope), seconds,
                         f"{scope} stayed busy for {seconds} s")
+
+    def confirmation(self):
+        """Until the page's confirmation dialog is open; returns its question
+        (answer with click("dijalog-da") or click("dijalog-ne"))."""
+        self.wait_until("document.getElementById('dijalog').open", 10, "the page's dialog never opened")
+        return self.text("dijalog-tekst")
 
     def wait_text(self, element_id, predicate, seconds=30):
         """Until predicate holds for the element's text; returns the text."""

@@ -195,7 +195,7 @@ class TestAvl(PanelTest):
         self.click("avl-sledeci")
         self.drawn()
         self.assertEqual(self.text("avl-korak"),
-                         "Korak 4 od 6, rotiraj_desno: 20 se penje na mesto cvora 30, a 30 postaje njegovo desno dete; "
+                         "Korak 4 od 6, rotiraj_desno: 20 se penje na mesto čvora 30, a 30 postaje njegovo desno dete; "
                          "nove visine: 30 h=0, 20 h=1. To je prvi deo dvostruke rotacije.")
         self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), "avl-sledeci")
         # The verdict and printouts meanwhile are the module's final ones.
@@ -209,8 +209,8 @@ class TestAvl(PanelTest):
         self.avl("ubaci", 40)
         self.assertEqual(self.drawing(), "20(10,30(-,40))")
         self.assertEqual(self.step(), "avl_ubaci")
-        self.assertEqual(self.log()[2], "avl_ubaci(30): true: ubacen; jednostruka rotacija ulevo kod 10")
-        self.assertEqual(self.log()[3], "avl_ubaci(40): true: ubacen; nema rebalansiranja")
+        self.assertEqual(self.log()[2], "avl_ubaci(30): true: ubačen; jednostruka rotacija ulevo kod 10")
+        self.assertEqual(self.log()[3], "avl_ubaci(40): true: ubačen; nema rebalansiranja")
 
     @both_languages
     def test_log_replays_an_earlier_step(self, code):
@@ -251,19 +251,28 @@ class TestAvl(PanelTest):
         self.assertEqual(self.d.execute_script("return window.putnici"), ["25"])
         self.assertEqual(self.text("avl-dnevnik"), log)
 
-    def test_a_new_operation_after_a_replay_warns_before_dropping_entries(self):
+    @both_languages
+    def test_a_new_operation_after_a_replay_asks_in_the_pages_dialog_before_dropping_entries(self, code):
         self.build([10, 20, 30, 40])
         self.speed(0)
-        self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik button")[1].click()
-        log = self.text("avl-dnevnik")
+        # After replaying entry 2 of 4, two later entries would go; after entry 3, one.
+        for replayed, dropped in ((1, 2), (2, 1)):
+            with self.subTest(replayed=replayed):
+                self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik button")[replayed].click()
+                log = self.text("avl-dnevnik")
+                drawn = self.drawing()
+                self.avl("ubaci", 99)
+                self.assertEqual(self.confirmation(), self.t("avl.dnevnik.brise", dropped))
+                self.click("dijalog-ne")
+                self.assertFalse(self.d.execute_script("return document.getElementById('dijalog').open"))
+                self.assertEqual(self.text("avl-poruka"), self.t("avl.dnevnik.zadrzano"))
+                self.assertEqual(self.text("avl-dnevnik"), log)
+                self.assertEqual(self.drawing(), drawn)
         self.avl("ubaci", 99)
-        self.assertEqual(self.text("avl-greska"), self.t("avl.dnevnik.brise", 2))
-        self.assertEqual(self.text("avl-dnevnik"), log)
-        self.assertEqual(self.drawing(), "10(-,20)")
-        self.avl("ubaci", 99)
-        self.assertEqual(self.text("avl-greska"), "")
-        self.assertEqual(len(self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik li")), 3)
-        self.assertEqual(self.drawing(), "20(10,99)")
+        self.click("dijalog-da")
+        self.assertEqual(len(self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik li")), 4)
+        self.assertEqual(self.drawing(), "20(10,30(-,99))")
+        self.assertEqual(self.log()[-1], "avl_ubaci(99): " + self.t("avl.rezultat.ubacen") + "; " + self.rebalancings([]))
 
     @both_languages
     def test_practice_mode_asks_once_per_operation(self, code):
@@ -604,6 +613,101 @@ class TestAvl(PanelTest):
           var l = document.querySelector('#avl-crtez .ivice line');
           return {stroke: rgba(getComputedStyle(l).stroke), frame: behind(document.getElementById('avl-crtez'))}""")
         self.assertGreaterEqual(contrast(edge["stroke"][:3], edge["frame"]), 3, edge)
+
+    @both_languages
+    def test_deleting_a_node_with_two_children_says_at_step_1_which_node_really_goes(self, code):
+        t = self.t
+        # Each case: the keys, the key deleted, the successor that takes its place.
+        for keys, deleted, successor, path in (([20, 10, 30, 5, 25, 40, 35], 20, 25, "20"),
+                                               ([10, 20, 30, 40, 50, 25], 30, 40, "30"),
+                                               ([50, 40, 60, 55, 30], 50, 55, "50")):
+            with self.subTest(deleted=deleted):
+                self.click("avl-oslobodi")
+                self.build(keys)
+                if not self.d.find_element(By.ID, "avl-koraci").is_selected():
+                    self.click("avl-koraci")
+                self.avl("obrisi", deleted)
+                self.drawn()
+                steps = int(re.match(r"\D*1\D+(\d+)", self.text("avl-korak")).group(1))
+                self.assertEqual(self.text("avl-korak"), t("avl.korak.broj", 1, steps, "obrisi_rec",
+                                                           t("avl.korak.nadjen.dvoje", deleted, path, successor)))
+                marks = {m[0].split("(")[0]: m[1:] for m in self.marks()}
+                self.assertEqual(marks[str(deleted)], ["cilj", t("avl.oznaka.dobija", successor)])
+                self.assertEqual(marks[str(successor)], ["zamena", t("avl.oznaka.brise")])
+
+    @both_languages
+    def test_each_log_button_names_its_entry(self, code):
+        self.build([10, 20])
+        self.avl("nadji", 20)
+        self.avl("obrisi", 10)
+        self.avl("ubaci", 10)
+        entries = ["avl_ubaci(10)", "avl_ubaci(20)", "avl_nadji(20)", "avl_obrisi(10)", "avl_ubaci(10)"]
+        expected = [self.t("avl.dnevnik.ponovi.unos", i + 1, e) for i, e in enumerate(entries)]
+        self.assertEqual(self.accessible_names("#avl-dnevnik button"), expected)
+        # Each name holds the button's visible text, and follows the language.
+        self.assertTrue(all(n.startswith(self.t("avl.dnevnik.ponovi")) for n in expected))
+        other = {"sr": "en", "en": "sr"}[code]
+        self.choose_language(other)
+        self.assertEqual(self.accessible_names("#avl-dnevnik button"),
+                         [self.t("avl.dnevnik.ponovi.unos", i + 1, e) for i, e in enumerate(entries)])
+
+    def accessible_names(self, selector):
+        """The names the accessibility tree gives the elements, in document order."""
+        order = self.d.execute_script(
+            "return Array.from(document.querySelectorAll(arguments[0])).map((e, i) => { e.dataset.redosled = i; return i; })",
+            selector)
+        names = {}
+        for node in self.d.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]:
+            if node.get("ignored") or "backendDOMNodeId" not in node:
+                continue
+            names[node["backendDOMNodeId"]] = node.get("name", {}).get("value")
+        result = []
+        for i in order:
+            (backend,) = self.backend_ids(f'{selector}[data-redosled="{i}"]')
+            result.append(names.get(backend))
+        return result
+
+    def test_reduced_motion_starts_without_animation(self):
+        self.d.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                               {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+        try:
+            self.open_page()
+            self.assertEqual(self.d.find_element(By.ID, "avl-brzina").get_attribute("value"), "0")
+            self.build([10, 20])
+            self.d.execute_script("window.klizi = false; new MutationObserver(() => {"
+                                  " if (document.getElementById('avl-crtez').dataset.animacija === 'radi') { klizi = true; }"
+                                  "}).observe(document.getElementById('avl-crtez'), {attributes: true});")
+            self.avl("ubaci", 30)
+            # The whole operation at once: its last step, and no glide on the way.
+            self.assertEqual(self.step(), "avl_ubaci")
+            self.assertEqual(self.drawing(), "20(10,30)")
+            self.assertFalse(self.d.execute_script("return klizi"))
+        finally:
+            self.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+        self.open_page()
+        self.assertEqual(self.d.find_element(By.ID, "avl-brzina").get_attribute("value"), "2")
+
+    def test_random_keys_at_a_thousand_nodes(self):
+        # A thousand keys in the order that builds a complete tree, put in by
+        # the panel's own operation (a click each would take minutes).
+        keys = level_order(20001, 21000)
+        self.speed(0)
+        self.d.set_script_timeout(300)
+        self.d.execute_async_script("""
+            const [keys, done] = arguments;
+            for (const k of keys) { strana.avl.izvedi('ubaci', k, {brzo: true, tiho: true, potvrdjeno: true}); }
+            done();""", keys)
+        self.speed(2)
+        self.hold("avl-slucajni", "random keys at 1,000 AVL nodes, medium speed")
+        self.wait_idle("avl")
+        printed = self.text("avl-inorder").split()
+        self.assertEqual(len(printed), 1007)
+        self.assertEqual(len(self.log()), 1007)
+        self.assertEqual(self.text("avl-provera"), "OK")
+        self.assertEqual(self.text("avl-poruka"), self.t("avl.poruka.slucajni", 7, 1007, self.log()[-1].split(";")[0]))
+        self.speed(0)
+        self.hold("avl-slucajni", "random keys at 1,007 AVL nodes, no animation")
+        self.assertEqual(len(self.text("avl-inorder").split()), 1014)
 
     @both_languages
     def test_axe_finds_nothing_in_the_avl_panel(self, code):

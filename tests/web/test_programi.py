@@ -37,3 +37,20 @@ class TestProgrami(PanelTest):
         self.assertEqual(self.text("program-greska"), t("programi.greska", "hm_demo", "nema memorije za modul"))
         self.assertEqual(self.run_program("avl_demo"), native("avl_demo"))
         self.assertEqual(self.text("program-greska"), "")
+
+    def test_the_tab_is_busy_while_a_program_runs_and_a_new_run_replaces_the_last(self):
+        self.assertEqual(self.run_program("hm_demo"), native("hm_demo"))
+        # avl_demo's module starts only when the test lets it.
+        self.d.execute_script("""
+            const fabrika = window.program_avl_demo;
+            window.pusti = null;
+            window.program_avl_demo = (opcije) => new Promise(r => { window.pusti = r; }).then(() => fabrika(opcije));""")
+        self.click("program-avl_demo")
+        self.wait_until("window.pusti !== null", 10)
+        self.assertEqual(self.d.execute_script("return document.getElementById('panel-programi').getAttribute('aria-busy')"),
+                         "true")
+        self.assertEqual((self.text("program-ime"), self.text("program-status")), (self.t("programi.radi", "avl_demo"), ""))
+        self.d.execute_script("pusti()")
+        self.wait_idle("programi")
+        self.assertEqual((self.text("program-izlaz"), int(self.text("program-status"))), native("avl_demo"))
+        self.assertEqual(self.text("program-najava"), self.t("programi.najava", "avl_demo", 0))

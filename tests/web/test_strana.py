@@ -1,6 +1,7 @@
 """The page as a whole: the text tables, the language switch, the tabs, focus rings, the scrollable regions, text alternatives and announcements across panels, a panel that fails to build, the records' layout."""
 import re
 
+from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 from driver import COLOURS, both_languages, contrast, page_path
@@ -350,3 +351,49 @@ class TestStrana(PanelTest):
             })));""")
         self.assertEqual(errors, ["most_polja: cvor.vrednost ima 4 bajtova, citac ocekuje 8",
                                   "most_polja: nema polja cvor.roditelj", "ok"])
+
+    @both_languages
+    def test_a_confirmation_is_the_pages_own_dialog_for_the_keyboard_and_screen_readers(self, code):
+        # A replay of the first of two log entries, then an operation that would drop the second.
+        self.build([10, 20])
+        self.speed(0)
+        self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik button")[0].click()
+        self.type_into("avl-kljuc", "5")
+        self.d.find_element(By.ID, "avl-ubaci").send_keys(Keys.ENTER)
+        question = self.confirmation()
+        self.assertEqual(question, self.t("avl.dnevnik.brise", 1))
+        # A modal alert dialog, named by its heading and described by its question.
+        (dialog,) = self.backend_ids("#dijalog")
+        node = [n for n in self.d.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+                if n.get("backendDOMNodeId") == dialog][0]
+        properties = {p["name"]: p["value"].get("value") for p in node.get("properties", [])}
+        self.assertEqual((node["role"]["value"], node["name"]["value"], node["description"]["value"]),
+                         ("alertdialog", self.t("dijalog.naslov"), question))
+        self.assertTrue(properties.get("modal"))
+        self.axe("the page's confirmation dialog open")
+        # The keyboard starts on the choice that changes nothing and stays in the dialog.
+        focused = lambda: self.d.switch_to.active_element.get_attribute("id")  # noqa: E731
+        self.assertEqual(focused(), "dijalog-ne")
+        seen = []
+        for keys in (Keys.TAB, Keys.TAB, Keys.SHIFT + Keys.TAB):
+            self.d.switch_to.active_element.send_keys(keys)
+            seen.append(focused())
+        self.assertEqual(seen, ["dijalog-da", "dijalog-ne", "dijalog-da"])
+        # Escape refuses, and the focus goes back to the button that asked.
+        self.d.switch_to.active_element.send_keys(Keys.ESCAPE)
+        self.wait_until("!document.getElementById('dijalog').open", 10)
+        self.assertEqual(focused(), "avl-ubaci")
+        self.assertEqual(len(self.log()), 2)
+        self.assertEqual(self.text("avl-poruka"), self.t("avl.dnevnik.zadrzano"))
+        # Enter on "go on" goes on.
+        self.d.find_element(By.ID, "avl-ubaci").send_keys(Keys.ENTER)
+        self.confirmation()
+        self.d.switch_to.active_element.send_keys(Keys.TAB)
+        self.d.switch_to.active_element.send_keys(Keys.ENTER)
+        self.wait_until("!document.getElementById('dijalog').open", 10)
+        self.assertEqual(focused(), "avl-ubaci")
+        self.assertEqual(len(self.log()), 2)
+        self.assertTrue(self.log()[-1].startswith("avl_ubaci(5): "))
+        self.assertEqual(self.d.execute_script("return Array.from(document.querySelectorAll('#dijalog [data-tekst]'))"
+                                               ".map(e => e.textContent)"),
+                         [self.t("dijalog.naslov"), self.t("dijalog.da"), self.t("dijalog.ne")])

@@ -1,6 +1,8 @@
 // The AVL module's own source, embedded at build time as AVL_IZVOR, shown
 // beside the panel's steps with the function that a step names highlighted.
 // Functions are found by name, so an edit of the module does not break it.
+// Uses: AVL_IZVOR (avl_izvor_tekst.js, made by the build), Tekstovi.
+// Offers: the global `AvlIzvor`: granice(tekst, ime), istakni(ime).
 'use strict';
 
 var AvlIzvor = (function () {
@@ -38,7 +40,7 @@ var AvlIzvor = (function () {
     var g = ime ? granice(AVL_IZVOR, ime) : null;
     kod.textContent = '';
     kod.dataset.funkcija = g ? ime : '';
-    document.getElementById('avl-izvor-naslov').textContent = T('avl.izvor.naslov', g ? ime : '-');
+    document.getElementById('avl-izvor-naslov').textContent = Tekstovi.t('avl.izvor.naslov', g ? ime : '-');
     if (!g) { kod.textContent = AVL_IZVOR; return; }
     kod.appendChild(document.createTextNode(AVL_IZVOR.slice(0, g.od)));
     var oznaka = document.createElement('mark');
@@ -47,10 +49,8 @@ var AvlIzvor = (function () {
     kod.appendChild(document.createTextNode(AVL_IZVOR.slice(g.do)));
     kod.scrollTop = oznaka.offsetTop - 8;
   }
-  function T() { return Tekstovi.t.apply(null, arguments); }
-
   Tekstovi.naPromenu(function () {
-    document.getElementById('avl-izvor-naslov').textContent = T('avl.izvor.naslov', kod.dataset.funkcija || '-');
+    document.getElementById('avl-izvor-naslov').textContent = Tekstovi.t('avl.izvor.naslov', kod.dataset.funkcija || '-');
   });
   istakni(null);
   return { granice: granice, istakni: istakni };

@@ -40,7 +40,7 @@ Tekstovi.dodaj({
     'avl.vezba.tacno': 'Tačno predviđanje.',
     'avl.vezba.netacno': 'Netačno: predvideo si "{0}", a bilo je "{1}".',
     'avl.dnevnik.ponovi': 'Ponovi polako',
-    'avl.dnevnik.ponovi.unos': 'Ponovi polako: {0}',
+    'avl.dnevnik.ponovi.unos': 'Ponovi polako: unos {0}, {1}',
     'avl.dnevnik.nazad': 'Nazad na kraj dnevnika',
     'avl.dnevnik.vezba': ' (vežba: {0})',
     'avl.dnevnik.tacno': 'tačno',
@@ -51,7 +51,7 @@ Tekstovi.dodaj({
     'avl.poruka.ponovljeno': 'Ponovljeno polako: {0}',
     'avl.poruka.demo': 'avl_demo, korak {0} od {1}: {2}',
     'avl.poruka.slucajni': '{0|one:Ubačen je {0} slučajan ključ|few:Ubačena su {0} slučajna ključa|other:Ubačeno je {0} slučajnih ključeva}; ' +
-      'poslednji je prikazan korak po korak. Sada: {1|one:{1} čvor|few:{1} čvora|other:{1} čvorova}.',
+      'poslednji, {2}, prikazan je korak po korak. Sada: {1|one:{1} čvor|few:{1} čvora|other:{1} čvorova}.',
     'avl.izlaz.konacno': 'Provera i ispisi ispod su konačno stanje modula posle cele operacije; crtež pokazuje korak {0} od {1}.',
     'avl.korak.broj': 'Korak {0} od {1}, {2}: {3}',
     'avl.korak.prazno': 'stablo je prazno, pa {0} postaje koren.',
@@ -147,7 +147,7 @@ Tekstovi.dodaj({
     'avl.vezba.tacno': 'Right prediction.',
     'avl.vezba.netacno': 'Wrong: you predicted "{0}", and it was "{1}".',
     'avl.dnevnik.ponovi': 'Replay slowly',
-    'avl.dnevnik.ponovi.unos': 'Replay slowly: {0}',
+    'avl.dnevnik.ponovi.unos': 'Replay slowly: entry {0}, {1}',
     'avl.dnevnik.nazad': 'Back to the end of the log',
     'avl.dnevnik.vezba': ' (practice: {0})',
     'avl.dnevnik.tacno': 'right',
@@ -157,7 +157,7 @@ Tekstovi.dodaj({
     'avl.dnevnik.zadrzano': 'The operation was not done; the log is kept whole.',
     'avl.poruka.ponovljeno': 'Replayed slowly: {0}',
     'avl.poruka.demo': 'avl_demo, step {0} of {1}: {2}',
-    'avl.poruka.slucajni': '{0|one:{0} random key is|other:{0} random keys are} inserted; the last one is shown step by step. ' +
+    'avl.poruka.slucajni': '{0|one:{0} random key is|other:{0} random keys are} inserted; the last, {2}, is shown step by step. ' +
       'Now: {1|one:{1} node|other:{1} nodes}.',
     'avl.izlaz.konacno': 'The verdict and printouts below are the module\'s final state after the whole operation; the drawing shows step {0} of {1}.',
     'avl.korak.broj': 'Step {0} of {1}, {2}: {3}',
