@@ -75,8 +75,8 @@ class TestMapa(PanelTest):
             message = said(f"hm_inicijalizuj({exponent})", 1, "mapa.init.1.size_t", exponent, 2 ** int(exponent))
             self.type_into("mapa-stepen", exponent)
             self.click("mapa-init")
-            self.assertIn(t("mapa.potvrda.size_t"), self.asked())
-            self.answer(True)
+            self.assertIn(t("mapa.potvrda.size_t"), self.confirmation())
+            self.click("dijalog-da")
             self.assertTrue(self.text("mapa-poruka").startswith(message), self.text("mapa-poruka"))
             self.assertTrue(self.text("mapa-podaci").startswith(t("mapa.podaci.null", "\x00").split("\x00")[0]))
         self.init_map(3)
@@ -85,8 +85,8 @@ class TestMapa(PanelTest):
             "\x00", "[0-9.]+")
         self.type_into("mapa-stepen", "25")
         self.click("mapa-init")
-        self.assertRegex(self.asked(), "^" + ask + "$")
-        self.answer(False)
+        self.assertRegex(self.confirmation(), "^" + ask + "$")
+        self.click("dijalog-ne")
         self.assertEqual(self.text("mapa-poruka"), t("mapa.init.otkazano"))
         self.assertEqual(self.map_call("mapa-nadji", 7), found)
         # Out of memory: for the table, and for one entry.
@@ -102,15 +102,6 @@ class TestMapa(PanelTest):
         self.assertTrue(self.init_map(6).startswith(said("hm_inicijalizuj(6)", 1, "mapa.init.1.memorija", 6, 64)))
         self.free_heap()
         self.assertTrue(self.text("mapa-podaci").startswith(t("mapa.podaci.null", "\x00").split("\x00")[0]))
-
-    def asked(self):
-        """The question of the page's confirmation dialog, once it is open."""
-        self.wait_until("document.getElementById('dijalog').open", 10, "no question was asked")
-        return self.text("dijalog-tekst")
-
-    def answer(self, go_on):
-        self.click("dijalog-da" if go_on else "dijalog-ne")
-        self.wait_until("!document.getElementById('dijalog').open", 10, "the question stayed open")
 
     @both_languages
     def test_number_fields_are_read_by_one_rule(self, code):
@@ -278,10 +269,10 @@ class TestMapa(PanelTest):
         for exponent in (25, 26):
             self.type_into("mapa-stepen", str(exponent))
             self.click("mapa-init")
-            question = self.asked()
+            question = self.confirmation()
             pattern = re.escape(self.t("mapa.potvrda.vreme", "\x00", "\x00")).replace("\x00", "([0-9.]+)")
             estimated, rate = (float(n) for n in re.search(pattern, question).groups())
-            self.answer(True)
+            self.click("dijalog-da")
             self.wait_idle("mapa", 120)
             message = self.text("mapa-poruka")
             self.assertTrue(message.startswith(self.t("mapa.poziv", f"hm_inicijalizuj({exponent})", 0,
