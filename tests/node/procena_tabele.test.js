@@ -1,5 +1,5 @@
 // The estimate shown before a large table is built: its formula, and (as a
-// printed measurement, never asserted) how near a rate measured at 2^20
+// printed measurement, never asserted) how near a rate measured at 2^21
 // buckets comes to the time a larger build takes in the module.
 'use strict';
 
@@ -50,7 +50,7 @@ test('the estimate of a large table', async (t) => {
       mapa.unisti();
       return ms;
     };
-    const brzina = ProcenaTabele.brzina(meri(20), 2 ** 20);
+    const brzina = ProcenaTabele.brzina(meri(21), 2 ** 21);
     const procena = ProcenaTabele.sekundi(24, brzina);
     const izmereno = meri(24) / 1e3;
     t.diagnostic(`2^24 buckets: estimated ${procena.toFixed(3)} s at ${brzina.toFixed(1)} ns a bucket, ` +

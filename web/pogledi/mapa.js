@@ -15,7 +15,7 @@ var MapaPanel = (() => {
   const T = Tekstovi.t;
   const CRTANE_KORPE = 256;  // tables up to this size show every bucket; larger ones their first non-empty buckets
   const BEZ_POTVRDE = 24;    // larger exponents ask first
-  const MERNI_STEPEN = 20;   // the size of the table whose building time gives the rate of an estimate
+  const MERNI_STEPEN = 21;   // the table (40 MiB) whose building time gives the rate of an estimate
   const HIP_MIB = 2048;      // the page's module memory can grow to 2 GiB
   const DEMO_KLJUCEVI = 50;
   const DEMO_KORACI = 2 + DEMO_KLJUCEVI + 3;
