@@ -241,6 +241,56 @@ class TestMapa(PanelTest):
         self.choose_language(other)
         self.assertEqual(self.arrived(), [["8"], [self.t("mapa.opis.unos", 8, 8) + ", " + self.t("mapa.opis.stigao")]])
 
+    def record_growth(self):
+        """Starts recording, for each drawing of the table, how many entries it
+        shows, and each state the drawing and the panel pass through."""
+        self.d.execute_script("""
+            const tabela = document.getElementById('mapa-tabela');
+            const panel = document.getElementById('panel-mapa');
+            window.rast = {unosi: [], stanja: []};
+            new MutationObserver(() => rast.unosi.push(tabela.querySelectorAll('.unos').length))
+              .observe(tabela, {childList: true});
+            new MutationObserver(() => rast.stanja.push([panel.getAttribute('aria-busy'), tabela.dataset.animacija]))
+              .observe(panel, {attributes: true, subtree: true, attributeFilter: ['aria-busy', 'data-animacija']});""")
+
+    def recorded_growth(self):
+        return self.d.execute_script("return rast")
+
+    def test_the_growth_is_animated_with_its_state_exposed(self):
+        self.tab("mapa")
+        for _ in range(8):
+            self.click("mapa-demo")
+        self.record_growth()
+        self.click("mapa-demo")  # 7 entries in 8 buckets: the table grows first
+        self.assertEqual(self.d.execute_script(
+            "return [document.getElementById('panel-mapa').getAttribute('aria-busy'),"
+            " document.getElementById('mapa-tabela').dataset.animacija]"), ["true", "radi"])
+        self.map_settled()
+        recorded = self.recorded_growth()
+        # The 7 old entries arrive one by one, then the table with the new one.
+        self.assertEqual(recorded["unosi"], list(range(9)))
+        self.assertEqual(recorded["stanja"][0][1], "radi")
+        self.assertEqual(recorded["stanja"][-1], [None, "gotovo"])
+        self.assertEqual(self.arrived()[0], ["7"])
+
+    def test_reduced_motion_shows_the_grown_table_at_once(self):
+        self.d.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                               {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+        try:
+            self.open_page()
+            self.tab("mapa")
+            for _ in range(8):
+                self.click("mapa-demo")
+            self.record_growth()
+            self.click("mapa-demo")
+            self.assertEqual(self.text("mapa-rast"), self.t("mapa.rast", 8, 16, 7) + " " + self.t("mapa.rast.provereno"))
+            recorded = self.recorded_growth()
+            self.assertEqual(recorded["unosi"], [8])
+            self.assertEqual({tuple(state) for state in recorded["stanja"]} - {(None, "gotovo")}, set())
+            self.assertEqual(self.arrived()[0], ["7"])
+        finally:
+            self.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
     @both_languages
     def test_counted_words_agree_with_their_count(self, code):
         words = {"sr": ["tabela od 2 korpe", "tabela od 8 korpi", "tabela od 32 korpe", "16 -> 32 korpe,",

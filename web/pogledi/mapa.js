@@ -340,22 +340,30 @@ var MapaPanel = (() => {
       this.dolasci(RastMape.premestanja(lanciPre, posle), posle.broj_korpi,
         dodat && { adresa: dodat.adresa, korpa: korpaNovog });
     }
-    // The relinks one by one, each arrival marked, then the module's table.
+    // The relinks one by one, each arrival marked, then the module's table;
+    // with reduced motion, the module's table at once.
     dolasci(premestanja, brojKorpi, stigao) {
+      const kraj = () => {
+        this.animacija = null;
+        this.tabela.nacrtaj(this.lanci, brojKorpi, stigao);
+        this.stanjeAnimacije(false);
+      };
+      if (Panel.smanjenoKretanje()) {
+        kraj();
+        return;
+      }
       const sada = new Map();
       const takt = Math.max(15, Math.min(150, 3000 / Math.max(1, premestanja.length)));
       let korak = 0;
       const sledeci = () => {
-        if (korak < premestanja.length && !Panel.smanjenoKretanje()) {
-          const premestanje = premestanja[korak++];
-          RastMape.premesti(sada, premestanje);
-          this.tabela.nacrtaj(sada, brojKorpi, { adresa: premestanje.unos.adresa, korpa: premestanje.korpa });
-          this.animacija = setTimeout(sledeci, takt);
+        if (korak === premestanja.length) {
+          kraj();
           return;
         }
-        this.animacija = null;
-        this.tabela.nacrtaj(this.lanci, brojKorpi, stigao);
-        this.stanjeAnimacije(false);
+        const premestanje = premestanja[korak++];
+        RastMape.premesti(sada, premestanje);
+        this.tabela.nacrtaj(sada, brojKorpi, { adresa: premestanje.unos.adresa, korpa: premestanje.korpa });
+        this.animacija = setTimeout(sledeci, takt);
       };
       this.stanjeAnimacije(true);
       this.tabela.nacrtaj(sada, brojKorpi);
