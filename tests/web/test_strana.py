@@ -303,7 +303,7 @@ class TestStrana(PanelTest):
                 "stablo-rezultat": rezultat,
                 "stablo-korak-poruka": t("stablo.korak.dequeue", 1, "2, 3"),
                 "stablo-red": t("stablo.red", 2, "2 3", "1 "),
-                "mapa-poruka": t("mapa.demo", 9, 55, t("mapa.poziv", "hm_ubaci(7, 49)", 0, t("mapa.ubaci.0.dodat"))),
+                "mapa-poruka": "",  # the key's error replaced the ninth step's result
                 "mapa-rast": t("mapa.rast", 8, 16, 7) + " " + t("mapa.rast.provereno"),
                 "mapa-greska": t("mapa.broj.greska", t("mapa.polje.kljuc"), -2147483648, 2147483647),
                 "program-status": t("programi.status.greska"),
