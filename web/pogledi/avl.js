@@ -418,20 +418,24 @@ class AvlPogled {
       if (!this.stavke[i]) { this.stavke[i] = this.novaStavka(i); }
       const stavka = this.stavke[i];
       if (stavka.li.parentNode !== lista) { lista.appendChild(stavka.li); }
-      const tekst = this.tekstStavke(unos, i);
-      if (stavka.tekst.textContent !== tekst) { stavka.tekst.textContent = tekst; }
-      const ime = Tekstovi.t('avl.dnevnik.ponovi.unos', i + 1, this.tekstOperacije(unos));
-      if (stavka.dugme.getAttribute('aria-label') !== ime) {
-        stavka.dugme.setAttribute('aria-label', ime);
+      // An entry never changes, so its item is worded again only for
+      // another entry at its place, another language or the end of its trace.
+      const potpis = [Tekstovi.jezik(), this.uToku(unos, i)].join();
+      if (stavka.unos !== unos || stavka.potpis !== potpis) {
+        stavka.unos = unos;
+        stavka.potpis = potpis;
+        stavka.tekst.textContent = this.tekstStavke(unos, i);
+        stavka.dugme.setAttribute('aria-label', Tekstovi.t('avl.dnevnik.ponovi.unos', i + 1, this.tekstOperacije(unos)));
         stavka.dugme.textContent = Tekstovi.t('avl.dnevnik.ponovi');
       }
       stavka.li.classList.toggle('neprimenjeno', i >= this.pozicija);
     });
     this.osveziPovratak(lista);
   }
+  // The entry being shown is listed once it has been shown to its end.
+  uToku(unos, i) { return Boolean(this.tok && this.tok.unos === unos && !this.tok.ocenjeno && i === this.pozicija - 1); }
   tekstStavke(unos, i) {
-    // The entry being shown is listed once it has been shown to its end.
-    const uToku = this.tok && this.tok.unos === unos && !this.tok.ocenjeno && i === this.pozicija - 1;
+    const uToku = this.uToku(unos, i);
     const menja = unos.op === 'ubaci' || unos.op === 'obrisi';
     return this.tekstUnosa(unos)() + (menja ? '; ' + (uToku ? '...' : Tekstovi.sroci(this.rebalansiranja(unos.zapis))) : '') +
       (unos.vezba && !uToku ? Tekstovi.t('avl.dnevnik.vezba', Tekstovi.t('avl.dnevnik.' + unos.vezba)) : '');
