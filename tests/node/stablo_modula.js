@@ -30,7 +30,8 @@ class StabloModula {
 
   get adresaKorena() { return this.m.HEAPU32[this.koren >> 2]; }
 
-  // Writes the text to the file, calls the loader on it, returns its result.
+  // Writes the text (a string, written as UTF-8, or bytes) to the file,
+  // calls the loader on it, returns its result.
   ucitaj(funkcija, ime, tekst) {
     const m = this.m;
     m.FS.writeFile(ime, tekst);
@@ -60,6 +61,23 @@ class StabloModula {
     this.m.izlaz();
     const rezultat = this.m._most_ispisi_stablo_po_sirini(this.adresaKorena);
     return { linija: this.m.izlaz(), rezultat };
+  }
+
+  // The tree in level order: the root, then both children of every node,
+  // null for a missing child, trailing nulls dropped.
+  nivoi() {
+    const { koren, vrednost, levo, desno } = this.pristup();
+    if (!koren) return [];
+    const ispis = [vrednost(koren)];
+    const red = [koren];
+    for (let i = 0; i < red.length; ++i) {
+      for (const dete of [levo(red[i]), desno(red[i])]) {
+        ispis.push(dete ? vrednost(dete) : null);
+        if (dete) red.push(dete);
+      }
+    }
+    while (ispis[ispis.length - 1] === null) ispis.pop();
+    return ispis;
   }
 
   // The tree as the walk model reads it.

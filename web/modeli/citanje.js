@@ -67,9 +67,9 @@ const CitanjeUlaza = (() => {
   // at "[], \t\r\n". Returns {prazna} for an empty file, {nul} for a NUL in
   // the first line, {bezTokena}, {los, redni} for the first malformed token
   // the loader reaches (counted from 1), else {tokena, cvorova}: the loader
-  // builds cvorova nodes. naCvor, when given, sees each node's value in the
-  // order the loader builds them, which is also the breadth-first order.
-  function linijaNivoa(tekst, naCvor) {
+  // builds cvorova nodes. naMesto, when given, sees every token the loader
+  // takes, in order: a node's value, or null for a missing child.
+  function linijaNivoa(tekst, naMesto) {
     if (tekst === '') { return { prazna: true }; }
     const kraj = tekst.indexOf('\n');
     const linija = kraj < 0 ? tekst : tekst.slice(0, kraj);
@@ -80,11 +80,11 @@ const CitanjeUlaza = (() => {
     let cvorova = 0;
     // Node j (in the order built, from 0) takes the tokens 2j + 1 and 2j + 2.
     for (let i = 0; i < tokeni.length && (i === 0 || (i - 1) >> 1 < cvorova); ++i) {
-      if (i > 0 && tokeni[i] === 'null') { continue; }
-      const v = token32(tokeni[i]);
-      if (v === null) { return { los: tokeni[i], redni: i + 1 }; }
-      if (naCvor) { naCvor(v); }
-      ++cvorova;
+      const prazno = i > 0 && tokeni[i] === 'null';
+      const v = prazno ? null : token32(tokeni[i]);
+      if (!prazno && v === null) { return { los: tokeni[i], redni: i + 1 }; }
+      if (naMesto) { naMesto(v); }
+      if (!prazno) { ++cvorova; }
     }
     return { tokena: tokeni.length, cvorova };
   }
