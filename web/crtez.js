@@ -32,13 +32,15 @@ var Crtez = (function () {
 
   function kratko(c) { return c.kratko !== undefined ? c.kratko : String(c.oznaka).split('(')[0]; }
 
-  // Positions in units of scale 1, for labels chosen by `natpis`. `cvor` is
+  // Positions in units of scale 1, for labels chosen by `natpis` and the
+  // marks drawn above the boxes, `znak(c)` ('' for none). `cvor` is
   // {id, oznaka, levo, desno}. Each node takes half a box of width in
   // in-order: two nodes of one level always have another node between them
   // in in-order (their nearest common ancestor), so they stand a whole box
   // and a gap apart, while a node and its in-order neighbour, which lie on
-  // different levels, may share columns.
-  function raspored(koren, natpis) {
+  // different levels, may share columns. A box is as wide as the widest
+  // mark too, so that the marks of one level stand a gap apart.
+  function raspored(koren, natpis, znak) {
     var cvorovi = [];
     var kutija = 30;
     var dubina = 0;
@@ -46,7 +48,7 @@ var Crtez = (function () {
       if (!c) { return; }
       obidji(c.levo, d + 1);
       cvorovi.push({ c: c, d: d });
-      kutija = Math.max(kutija, natpis(c).length * SLOVO + 10);
+      kutija = Math.max(kutija, natpis(c).length * SLOVO + 10, znak(c).length * SLOVO + 10);
       dubina = Math.max(dubina, d);
       obidji(c.desno, d + 1);
     })(koren, 0);
@@ -62,10 +64,10 @@ var Crtez = (function () {
 
   // The layout and scale for a frame `dostupno` pixels wide: full labels
   // scaled down to 9 px, then keys alone, scaled the same way, then scroll.
-  function uklopi(koren, dostupno, natpis) {
-    var pun = raspored(koren, natpis);
+  function uklopi(koren, dostupno, natpis, znak) {
+    var pun = raspored(koren, natpis, znak);
     if (pun.sirina * NAJMANJE <= dostupno) { pun.mera = Math.min(1, dostupno / pun.sirina); return pun; }
-    var kljucevi = raspored(koren, kratko);
+    var kljucevi = raspored(koren, kratko, znak);
     kljucevi.mera = Math.max(NAJMANJE, Math.min(1, dostupno / kljucevi.sirina));
     return kljucevi;
   }
@@ -99,7 +101,8 @@ var Crtez = (function () {
     var stara = opcije.stara || (pre ? pre.mesta : new Map());
     var natpis = opcije.natpis || function (c) { return String(c.oznaka); };
     var dostupno = sirinaOkvira(svg);
-    var r = uklopi(koren, dostupno, natpis);
+    var znak = function (c) { var o = opcije.oznake && opcije.oznake.get(c.id); return o && o.tekst ? o.tekst : ''; };
+    var r = uklopi(koren, dostupno, natpis, znak);
     var k = r.mera;
     var sirina = Math.max(dostupno, Math.ceil(r.sirina * k));
     var visina = Math.ceil(r.visina * k);

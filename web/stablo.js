@@ -12,7 +12,7 @@ const StabloPanel = (() => {
   const CRTEZ_DO = 2000;      // larger trees get a summary instead of a drawing
   const RED_DO = 4000;        // characters of the breadth-first line shown
   const BEZ_POTVRDE = 1000000; // numbers or tokens a text may hold without a confirmation
-  const POLJE_DO = 200000;    // characters typed or pasted into a text area; larger texts come from a file
+  const POLJE_DO = 100000;    // characters typed or pasted into a text area; larger texts come from a file
   const ANIMACIJA_DO = 200;   // "Do kraja" animates trees up to this size, and ends larger walks at once
   const PRIKAZ_REDA = 200;    // queued values listed
   const NAJAVA_REDA = 20;     // queued values announced after a step
