@@ -1,23 +1,23 @@
-// The search-tree panel's view: both loaders on the text areas or on a
-// chosen file, written into the module's file system under the names the
-// loaders read, dodaj_u_stablo, the module's breadth-first line, and the
-// breadth-first walk replayed step by step with the queue unit's own
-// operations and marked on the drawing.
-// Uses Tekstovi, Memorija (the view of the module's records), Crtez, Opis,
-// and the models CitanjeUlaza and ObilazakPoSirini. Offers StabloPanel.Panel.
+// The search-tree panel: both loaders on the text areas or on a chosen file,
+// written into the module's file system under the names the loaders read,
+// dodaj_u_stablo, the module's breadth-first line, and the breadth-first walk
+// replayed step by step with the queue unit's own operations and marked on
+// the drawing.
+// Uses: CitanjeUlaza, ObilazakPoSirini, Brojevi, Memorija.Pogled (the
+// module), Panel, Dijalog, Crtez, Opis, Tekstovi. Offers: the global class
+// `StabloPogled`, built by the page with the view of the structures' module.
 'use strict';
 
-const StabloPanel = (() => {
-  const T = Tekstovi.t;
-  const CRTEZ_DO = 2000;      // larger trees get a summary instead of a drawing
-  const RED_DO = 4000;        // characters of the breadth-first line shown
+const StabloPogled = (() => {
+  const P = Tekstovi.poruka;
+  const CRTEZ_DO = 2000;       // larger trees get a summary instead of a drawing
+  const RED_DO = 4000;         // characters of the breadth-first line shown
   const BEZ_POTVRDE = 1000000; // numbers or tokens a text may hold without a confirmation
-  const POLJE_DO = 100000;    // characters typed or pasted into a text area; larger texts come from a file
-  const ANIMACIJA_DO = 200;   // "Do kraja" animates trees up to this size, and ends larger walks at once
-  const PRIKAZ_REDA = 200;    // queued values listed
-  const NAJAVA_REDA = 20;     // queued values announced after a step
-  const ODSECAK = 100;        // milliseconds of work before the page takes its events again
-  const $ = (id) => document.getElementById(id);
+  const POLJE_DO = 100000;     // characters typed or pasted into a text area; larger texts come from a file
+  const ANIMACIJA_DO = 200;    // "Do kraja" animates trees up to this size, and ends larger walks at once
+  const PRIKAZ_REDA = 200;     // queued values listed
+  const NAJAVA_REDA = 20;      // queued values announced after a step
+  const ODSECAK = 100;         // milliseconds of work before the page takes its events again
 
   // The two loaders, each with its file, its text area and file chooser,
   // and the page's reading of its input.
@@ -52,23 +52,31 @@ const StabloPanel = (() => {
     isprazni() { this.p.m._obrisi_red(this.red); }
   }
 
-  // The tree held by the panel's root pointer, read from the module.
+  // The tree held by the panel's root pointer, in the module's memory.
   class Stablo {
     constructor(pogled) {
       this.p = pogled;
       this.slot = pogled.novo(4);
     }
     get koren() { return this.p.pokazivac(this.slot); }
-    vrednost(adr) { return this.p.i32(adr, 'cvor.vrednost'); }
-    levo(adr) { return this.p.u32(adr, 'cvor.levo'); }
-    desno(adr) { return this.p.u32(adr, 'cvor.desno'); }
+    vrednost(adresa) { return this.p.i32(adresa, 'cvor.vrednost'); }
+    levo(adresa) { return this.p.u32(adresa, 'cvor.levo'); }
+    desno(adresa) { return this.p.u32(adresa, 'cvor.desno'); }
     isprazni() {
       this.p.m._obrisi_stablo(this.koren);
       this.p.postavi(this.slot, 0);
     }
+    // The tree as Crtez draws it, through the bridge's reader.
+    procitaj() {
+      return this.p.stablo(this.koren, 'cvor', (c) => {
+        c.id = c.adresa;
+        c.oznaka = String(c.kljuc);
+      });
+    }
+    sirina() { return this.p.ispis(() => this.p.m._most_ispisi_stablo_po_sirini(this.koren)); }
 
     // Node count, height and the first levels, level by level in a typed
-    // queue of addresses, without recursion.
+    // queue of addresses: no object per node, for trees of millions.
     sazetak() {
       const heap = this.p.m.HEAPU32;
       const l = this.p.pomak['cvor.levo'] >> 2;
@@ -98,100 +106,66 @@ const StabloPanel = (() => {
       }
       return { broj: kraj, visina, prvi };
     }
-
-    // The tree as Crtez draws it: {id, oznaka, levo, desno}, with a stack.
-    procitaj() {
-      if (!this.koren) { return null; }
-      const cvor = (adr) => (adr ? { id: adr, oznaka: String(this.vrednost(adr)) } : null);
-      const koren = cvor(this.koren);
-      const stek = [koren];
-      while (stek.length > 0) {
-        const c = stek.pop();
-        c.levo = cvor(this.levo(c.id));
-        c.desno = cvor(this.desno(c.id));
-        stek.push(...[c.levo, c.desno].filter((d) => d));
-      }
-      return koren;
-    }
-
-    sirina() { return this.p.ispis(() => this.p.m._most_ispisi_stablo_po_sirini(this.koren)); }
   }
 
   // What the loader's result says about the tree, told apart by the root
   // before and after the call and the page's own reading of the file.
   function opisListe(rezultat, citanje) {
     if (rezultat === 0) {
-      return citanje.stoj === null ? T('stablo.lista.0.kraj', citanje.brojeva) :
-        T('stablo.lista.0.tekst', citanje.brojeva, citanje.stoj);
+      return citanje.stoj === null ? P('stablo.lista.0.kraj', citanje.brojeva) :
+        P('stablo.lista.0.tekst', citanje.brojeva, citanje.stoj);
     }
-    if (rezultat === 1) { return T('stablo.lista.1'); }
-    return citanje.van !== undefined ? T('stablo.lista.2.opseg', citanje.van, citanje.brojeva) : T('stablo.lista.2.datoteka');
+    if (rezultat === 1) { return P('stablo.lista.1'); }
+    return citanje.van !== undefined ? P('stablo.lista.2.opseg', citanje.van, citanje.brojeva) : P('stablo.lista.2.datoteka');
   }
   function opisNivoa(rezultat, citanje, pre, posle) {
     if (rezultat === 0) {
-      if (citanje.tokena === undefined) { return T('stablo.neslaganje'); }
-      return posle === 0 ? T('stablo.nivoi.0.null') : T('stablo.nivoi.0');
+      if (citanje.tokena === undefined) { return P('stablo.neslaganje'); }
+      return posle === 0 ? P('stablo.nivoi.0.null') : P('stablo.nivoi.0');
     }
     if (rezultat === 1) {
-      if (posle !== 0) { return posle === pre ? T('stablo.nivoi.1.red') : T('stablo.neslaganje'); }
-      return pre !== 0 ? T('stablo.nivoi.1.gradnja') : T('stablo.nivoi.1.prazno');
+      if (posle !== 0) { return posle === pre ? P('stablo.nivoi.1.red') : P('stablo.neslaganje'); }
+      return pre !== 0 ? P('stablo.nivoi.1.gradnja') : P('stablo.nivoi.1.prazno');
     }
     // Untouched when the file could not be read at all, else released.
-    const netaknuto = T(citanje.prazna ? 'stablo.nivoi.2.prazna' : 'stablo.nivoi.2.datoteka');
-    if (posle !== 0) { return posle === pre ? netaknuto : T('stablo.neslaganje'); }
-    if (citanje.nul) { return T('stablo.nivoi.2.nul'); }
-    if (citanje.bezTokena) { return T('stablo.nivoi.2.bez'); }
-    if (citanje.los !== undefined) { return T('stablo.nivoi.2.token', citanje.los, citanje.redni); }
-    return pre === 0 ? netaknuto : T('stablo.neslaganje');
+    const netaknuto = P(citanje.prazna ? 'stablo.nivoi.2.prazna' : 'stablo.nivoi.2.datoteka');
+    if (posle !== 0) { return posle === pre ? netaknuto : P('stablo.neslaganje'); }
+    if (citanje.nul) { return P('stablo.nivoi.2.nul'); }
+    if (citanje.bezTokena) { return P('stablo.nivoi.2.bez'); }
+    if (citanje.los !== undefined) { return P('stablo.nivoi.2.token', citanje.los, citanje.redni); }
+    return pre === 0 ? netaknuto : P('stablo.neslaganje');
   }
-  const stanje = (s) => (s.broj === 0 ? T('stablo.prazno') : T('stablo.velicina', s.broj, s.visina));
+  const stanje = (s) => (s.broj === 0 ? P('stablo.prazno') : P('stablo.velicina', s.broj, s.visina));
 
-  // Each message shown, as the function that words it, so that a change of
-  // language words it again; and the polite announcement, one for each
-  // action or step.
-  class Poruke {
-    constructor() { this.pisano = new Map(); }
-    pisi(id, f) {
-      this.pisano.set(id, f);
-      $(id).textContent = f ? f() : '';
-    }
-    // An action's outcome: its result, or its error, never both.
-    ishod(rezultat, greska) {
-      this.pisi('stablo-rezultat', rezultat);
-      this.pisi('stablo-greska', greska);
-      this.najavi($(rezultat ? 'stablo-rezultat' : 'stablo-greska').textContent);
-    }
-    najavi(tekst) { $('stablo-najava').textContent = tekst; }
-    preformulisi() {
-      this.pisano.forEach((f, id) => { if (f) { $(id).textContent = f(); } });
-    }
-  }
-
-  class Panel {
+  class StabloPogled {
     constructor(pogled) {
       this.p = pogled;
       this.m = pogled.m;
+      this.panel = new Panel('panel-stablo', 'stablo-najava');
+      this.el = (id) => this.panel.el(id);
+      this.svg = this.el('stablo-crtez');
       this.stablo = new Stablo(pogled);
       this.redObilaska = new RedModula(pogled);
-      this.poruke = new Poruke();
+      this.ucitava = false;    // a load is asked for or running; the buttons wait
       this.ceoRed = '';        // the module's breadth-first line of the tree shown
       this.mesta = new Map();  // positions of the drawn nodes, by id
       this.nacrtano = null;    // the drawn tree as read, or null when too large
       this.obilazak = null;    // the walk in progress
-      this.ispisani = [];      // the drawn nodes the walk has printed, in order
+      this.korak = null;       // what its last step did
+      this.ispisani = [];      // the drawn nodes it has printed, in order
       this.animacija = null;
-      this.poveziDugmad();
-      Tekstovi.naPromenu(() => this.preformulisi());
+      this.povezi();
+      this.panel.naPromenuJezika(() => this.prevedi());
       this.prikazi(new Map());
-      // For the browser tests: the module's breadth-first line of the tree
-      // shown, and the module itself, whose heap they fill to make calls fail.
+      // For the browser tests: the module, whose heap they fill to make calls fail.
       this.modul = this.m;
     }
 
+    // The module's breadth-first line of the tree shown, for the browser tests.
     red() { return this.ceoRed; }
 
-    poveziDugmad() {
-      const na = (id, f) => $(id).addEventListener('click', f);
+    povezi() {
+      const na = (id, f) => this.el(id).addEventListener('click', f);
       na('stablo-ucitaj-listu', () => this.ucitajPolje(LISTA));
       na('stablo-ucitaj-nivoe', () => this.ucitajPolje(NIVOI));
       na('stablo-dodaj', () => this.dodaj());
@@ -200,18 +174,24 @@ const StabloPanel = (() => {
       na('stablo-do-kraja', () => this.doKraja());
       na('stablo-zaustavi', () => this.zaustavi());
       for (const vrsta of [LISTA, NIVOI]) {
-        $(vrsta.datoteka).addEventListener('change', (e) => this.ucitajDatoteku(vrsta, e.target));
-        $(vrsta.polje).addEventListener('beforeinput', (e) => this.ogranicPolje(e));
+        this.el(vrsta.datoteka).addEventListener('change', (e) => this.ucitajDatoteku(vrsta, e.target));
+        this.el(vrsta.polje).addEventListener('beforeinput', (e) => this.ogranicPolje(e));
       }
     }
 
-    preformulisi() {
-      this.poruke.preformulisi();
+    prevedi() {
       if (this.nacrtano) {
         this.nacrtaj(this.mesta, 0);
       } else {
-        $('stablo-opis').firstChild.textContent = T('stablo.opis.sazetak');
+        this.el('stablo-opis').firstChild.textContent = Tekstovi.t('stablo.opis.sazetak');
       }
+    }
+
+    // An action's outcome: its result, or its error, never both; announced.
+    ishod(rezultat, greska) {
+      this.panel.pisi('stablo-rezultat', rezultat);
+      this.panel.pisi('stablo-greska', greska);
+      this.panel.najavi(rezultat || greska);
     }
 
     // ---- The tree shown: drawn up to CRTEZ_DO nodes, else summed up.
@@ -227,42 +207,42 @@ const StabloPanel = (() => {
         this.mesta = new Map();
         this.prikaziCrtez(false);
         const nivoi = s.prvi.map((n, i) => '  ' + i + ': ' + n).join('\n');
-        this.poruke.pisi('stablo-sazetak', () => T('stablo.sazetak', s.broj, s.visina, nivoi));
+        this.panel.pisi('stablo-sazetak', P('stablo.sazetak', s.broj, s.visina, nivoi));
       }
       this.prikaziSirinu();
       return s;
     }
 
     prikaziCrtez(crta) {
-      $('stablo-crtez').hidden = !crta;
-      $('stablo-sazetak').hidden = crta;
+      this.svg.hidden = !crta;
+      this.el('stablo-sazetak').hidden = crta;
       if (crta) {
-        this.poruke.pisi('stablo-sazetak', null);
+        this.panel.pisi('stablo-sazetak', null);
         return;
       }
-      $('stablo-opis').textContent = '';
-      $('stablo-opis').appendChild(document.createElement('li')).textContent = T('stablo.opis.sazetak');
+      const opis = this.el('stablo-opis');
+      opis.textContent = '';
+      opis.appendChild(document.createElement('li')).textContent = Tekstovi.t('stablo.opis.sazetak');
     }
 
     prikaziSirinu() {
       const ispis = this.stablo.sirina();
       this.ceoRed = ispis.tekst;
       const duzina = this.ceoRed.length;
-      $('stablo-sirina').textContent = duzina > RED_DO ? this.ceoRed.slice(0, RED_DO) + ' ...' : this.ceoRed;
-      this.poruke.pisi('stablo-duzina', () =>
-        (duzina > RED_DO ? T('stablo.duzina.pocetak', duzina) : T('stablo.duzina', duzina)) + ' ' +
-        T(ispis.rezultat === 0 ? 'stablo.sirina.0' : 'stablo.sirina.-1'));
-      $('stablo-kopiraj').hidden = duzina <= RED_DO;
+      this.el('stablo-sirina').textContent = duzina > RED_DO ? this.ceoRed.slice(0, RED_DO) + ' ...' : this.ceoRed;
+      this.panel.pisi('stablo-duzina', [P(duzina > RED_DO ? 'stablo.duzina.pocetak' : 'stablo.duzina', duzina), ' ',
+        P(ispis.rezultat === 0 ? 'stablo.sirina.0' : 'stablo.sirina.-1')]);
+      this.el('stablo-kopiraj').hidden = duzina <= RED_DO;
     }
 
     // The drawing, and beside it the list a screen reader walks instead,
-    // each node with its mark.
-    nacrtaj(stara, trajanje) {
+    // each node with its mark. zadrzi: the drawing stays busy after it.
+    nacrtaj(stara, trajanje, zadrzi) {
       if (!this.nacrtano) { return; }
       const oznake = this.oznake();
       const koren = this.nacrtano.koren;
-      this.mesta = Crtez.nacrtaj($('stablo-crtez'), koren, { stara, trajanje, oznake });
-      Opis.stablo($('stablo-opis'), koren, (c) => (oznake.has(c.id) ? oznake.get(c.id).tekst : ''));
+      this.mesta = Crtez.nacrtaj(this.svg, koren, { stara, trajanje, oznake, zadrzi });
+      Opis.stablo(this.el('stablo-opis'), koren, (c) => (oznake.has(c.id) ? oznake.get(c.id).tekst : ''));
     }
 
     // The walk's marks: printed nodes with their place in the line, queued
@@ -270,20 +250,26 @@ const StabloPanel = (() => {
     oznake() {
       const o = new Map();
       if (!this.obilazak) { return o; }
-      this.ispisani.forEach((id, i) => o.set(id, { klasa: 'ispisan', tekst: T('stablo.znak.ispisan', i + 1) }));
-      this.redObilaska.prvi(Infinity).forEach((id, i) => o.set(id, { klasa: 'u-redu', tekst: T('stablo.znak.red', i + 1) }));
-      if (this.tekuci) { o.set(this.tekuci, { klasa: 'tekuci', tekst: T('stablo.znak.tekuci') }); }
+      const t = Tekstovi.t;
+      this.ispisani.forEach((id, i) => o.set(id, { klasa: 'ispisan', tekst: t('stablo.znak.ispisan', i + 1) }));
+      this.redObilaska.prvi(Infinity).forEach((id, i) => o.set(id, { klasa: 'u-redu', tekst: t('stablo.znak.red', i + 1) }));
+      if (this.korak && this.korak.vrsta === 'dequeue') {
+        o.set(this.korak.cvor, { klasa: 'tekuci', tekst: t('stablo.znak.tekuci') });
+      }
       return o;
     }
 
     // ---- Loading: the page's reading of the input (and the confirmation),
     // the module's call, and the tree read back and drawn, each in a task of
     // its own, so that the page takes its events between them. The panel is
-    // busy (aria-busy) until the last one, and its buttons do nothing
-    // meanwhile.
-    zauzet() { return $('panel-stablo').getAttribute('aria-busy') === 'true'; }
-    zauzmi(da) {
-      if (da) { $('panel-stablo').setAttribute('aria-busy', 'true'); } else { $('panel-stablo').removeAttribute('aria-busy'); }
+    // busy until the last one, and its buttons do nothing meanwhile.
+    pocni() {
+      this.ucitava = true;
+      this.panel.radi('ucitavanje');
+    }
+    zavrsi() {
+      this.ucitava = false;
+      this.panel.gotovo('ucitavanje');
     }
     // Runs posao in a task of its own; a throw ends the busy state.
     zadatak(posao) {
@@ -291,15 +277,15 @@ const StabloPanel = (() => {
         try {
           posao();
         } catch (e) {
-          this.zauzmi(false);
+          this.zavrsi();
           throw e;
         }
       }, 0);
     }
 
     ucitajPolje(vrsta) {
-      if (this.zauzet()) { return; }
-      const tekst = $(vrsta.polje).value;
+      if (this.ucitava) { return; }
+      const tekst = this.el(vrsta.polje).value;
       this.ucitaj(vrsta, { tekst, sadrzaj: tekst });
     }
 
@@ -308,41 +294,47 @@ const StabloPanel = (() => {
     // neither a digit nor a delimiter, as it is for the loaders.
     ucitajDatoteku(vrsta, izbor) {
       const datoteka = izbor.files[0];
-      if (!datoteka || this.zauzet()) { return; }
-      this.zauzmi(true);
+      if (!datoteka || this.ucitava) { return; }
+      this.pocni();
       datoteka.arrayBuffer().then((bafer) => {
         izbor.value = '';
         const sadrzaj = new Uint8Array(bafer);
-        this.zauzmi(false);
-        this.ucitaj(vrsta, { tekst: new TextDecoder().decode(sadrzaj), sadrzaj, datoteka: datoteka.name });
-      }, () => this.zauzmi(false));
+        this.zavrsi();
+        this.ucitaj(vrsta, { tekst: new TextDecoder().decode(sadrzaj), sadrzaj });
+      }, () => this.zavrsi());
     }
 
-    // Typing or pasting stops at POLJE_DO characters: a text area holding a
+    // Typing or pasting stops at POLJE_DO characters: a text area of a
     // million lines takes gigabytes of the renderer's memory to lay out.
     ogranicPolje(e) {
       const polje = e.target;
-      const dodato = e.data !== null && e.data !== undefined ? e.data.length :
-        e.dataTransfer ? e.dataTransfer.getData('text/plain').length : 0;
-      const duzina = polje.value.length - (polje.selectionEnd - polje.selectionStart) + dodato;
+      const umetnuto = e.data ?? (e.dataTransfer ? e.dataTransfer.getData('text/plain') : '');
+      const duzina = polje.value.length - (polje.selectionEnd - polje.selectionStart) + umetnuto.length;
       if (!e.inputType.startsWith('insert') || duzina <= POLJE_DO) { return; }
       e.preventDefault();
-      this.poruke.pisi('stablo-greska', () => T('stablo.polje.veliko', duzina, POLJE_DO));
-      this.poruke.najavi($('stablo-greska').textContent);
+      this.ishod(null, P('stablo.polje.veliko', duzina, POLJE_DO));
     }
 
     ucitaj(vrsta, izvor) {
       this.zaustaviObilazak();
       const citanje = vrsta.citaj(izvor.tekst);
       const vrednosti = vrsta.vrednosti(citanje);
-      if (vrednosti > BEZ_POTVRDE && !window.confirm(T('stablo.potvrda', vrednosti, BEZ_POTVRDE))) {
-        this.poruke.ishod(() => T('stablo.odustato'), null);
+      this.pocni();
+      this.panel.pisi('stablo-greska', null);
+      this.panel.pisi('stablo-rezultat', P('stablo.ucitavam', vrsta.ime, vrsta.funkcija));
+      const pozovi = () => this.zadatak(() => this.pozovi(vrsta, izvor.sadrzaj, citanje));
+      if (vrednosti <= BEZ_POTVRDE) {
+        pozovi();
         return;
       }
-      this.zauzmi(true);
-      this.poruke.pisi('stablo-greska', null);
-      this.poruke.pisi('stablo-rezultat', () => T('stablo.ucitavam', vrsta.ime, vrsta.funkcija));
-      this.zadatak(() => this.pozovi(vrsta, izvor.sadrzaj, citanje));
+      Dijalog.potvrdi(P('stablo.potvrda', vrednosti, BEZ_POTVRDE)).then((da) => {
+        if (da) {
+          pozovi();
+        } else {
+          this.zavrsi();
+          this.ishod(P('stablo.odustato'), null);
+        }
+      });
     }
 
     pozovi(vrsta, sadrzaj, citanje) {
@@ -350,8 +342,8 @@ const StabloPanel = (() => {
       this.m.FS.writeFile(vrsta.ime, sadrzaj);
       const putanja = this.p.niska(vrsta.ime);
       if (putanja === 0) {
-        this.poruke.ishod(null, () => T('stablo.bez-putanje'));
-        this.zauzmi(false);
+        this.ishod(null, P('stablo.bez-putanje'));
+        this.zavrsi();
         return;
       }
       // A fresh tree, as tree_demo loads it: the loader would extend one.
@@ -367,27 +359,27 @@ const StabloPanel = (() => {
       const crtanje = performance.now();
       const s = this.prikazi(new Map());
       const prikaz = performance.now() - crtanje;
-      const opis = vrsta === LISTA ? () => opisListe(rezultat, citanje) : () => opisNivoa(rezultat, citanje, pre, posle);
-      this.poruke.ishod(() => T('stablo.poziv', vrsta.ime, vrsta.funkcija, rezultat, opis(), stanje(s)) +
-        (vrsta === LISTA ? ' ' + T('stablo.sveze') : ''), null);
-      this.poruke.pisi('stablo-vreme', () => T('stablo.vreme', trajanje.toFixed(0), prikaz.toFixed(0)));
-      this.zauzmi(false);
+      const opis = vrsta === LISTA ? opisListe(rezultat, citanje) : opisNivoa(rezultat, citanje, pre, posle);
+      const poziv = P('stablo.poziv', vrsta.ime, vrsta.funkcija, rezultat, opis, stanje(s));
+      this.ishod(vrsta === LISTA ? [poziv, ' ', P('stablo.sveze')] : poziv, null);
+      this.panel.pisi('stablo-vreme', P('stablo.vreme', trajanje.toFixed(0), prikaz.toFixed(0)));
+      this.zavrsi();
     }
 
     dodaj() {
-      if (this.zauzet()) { return; }
-      const v = Memorija.kljuc32($('stablo-vrednost').value);
+      if (this.ucitava) { return; }
+      const v = Brojevi.kljuc32(this.el('stablo-vrednost').value);
       if (v === null) {
-        this.poruke.ishod(null, () => T('stablo.vrednost.greska'));
+        this.ishod(null, P('stablo.vrednost.greska'));
         return;
       }
       const rezultat = this.m._dodaj_u_stablo(this.stablo.slot, v);
       const s = this.prikazi(this.mesta);
-      this.poruke.ishod(() => T('stablo.dodaj', v, rezultat, T(rezultat === 0 ? 'stablo.dodaj.0' : 'stablo.dodaj.1'), stanje(s)), null);
+      this.ishod(P('stablo.dodaj', v, rezultat, P(rezultat === 0 ? 'stablo.dodaj.0' : 'stablo.dodaj.1'), stanje(s)), null);
     }
 
     // The whole line through the copy event's own data: no text field of
-    // millions of characters is laid out for the selection.
+    // millions of characters is laid out for a selection.
     kopiraj() {
       const uzmi = (e) => {
         e.clipboardData.setData('text/plain', this.ceoRed);
@@ -396,8 +388,8 @@ const StabloPanel = (() => {
       document.addEventListener('copy', uzmi);
       const kopirano = document.execCommand('copy');
       document.removeEventListener('copy', uzmi);
-      this.poruke.pisi('stablo-korak-poruka', () => T(kopirano ? 'stablo.kopirano' : 'stablo.nije-kopirano'));
-      this.poruke.najavi($('stablo-korak-poruka').textContent);
+      this.panel.pisi('stablo-korak-poruka', P(kopirano ? 'stablo.kopirano' : 'stablo.nije-kopirano'));
+      this.panel.najavi(this.panel.tekst('stablo-korak-poruka'));
     }
 
     // ---- The breadth-first walk, replayed with inicijalizuj_red, enqueue
@@ -406,9 +398,11 @@ const StabloPanel = (() => {
       if (this.animacija) {
         clearTimeout(this.animacija);
         this.animacija = null;
+        Crtez.zavrsi(this.svg);
       }
-      if (document.activeElement === $('stablo-zaustavi')) { $('stablo-do-kraja').focus(); }
-      $('stablo-zaustavi').disabled = true;
+      this.panel.gotovo('obilazak');
+      if (document.activeElement === this.el('stablo-zaustavi')) { this.el('stablo-do-kraja').focus(); }
+      this.el('stablo-zaustavi').disabled = true;
     }
     zaustaviObilazak() {
       this.zaustaviAnimaciju();
@@ -416,10 +410,10 @@ const StabloPanel = (() => {
         this.redObilaska.isprazni();
         this.obilazak = null;
       }
+      this.korak = null;
       this.ispisani = [];
-      this.tekuci = 0;
-      this.poruke.pisi('stablo-red', null);
-      this.poruke.pisi('stablo-korak-poruka', null);
+      this.panel.pisi('stablo-red', null);
+      this.panel.pisi('stablo-korak-poruka', null);
     }
     // A new walk when none is going or the last one has ended.
     zapocniObilazak() {
@@ -431,24 +425,19 @@ const StabloPanel = (() => {
     }
     // One step; false once the walk is over.
     jedanKorak() {
-      const korak = this.obilazak.korak();
-      this.korak = korak;
-      this.tekuci = korak.vrsta === 'dequeue' ? korak.cvor : 0;
-      if (korak.vrsta === 'dequeue' && this.nacrtano) { this.ispisani.push(korak.cvor); }
-      return korak.vrsta !== 'kraj' && korak.vrsta !== 'enqueue.1';
+      this.korak = this.obilazak.korak();
+      if (this.korak.vrsta === 'dequeue' && this.nacrtano) { this.ispisani.push(this.korak.cvor); }
+      return !this.obilazak.gotov;
     }
-    // The step's sentence, as a function that words it in the language of
-    // the moment from what the step did.
+    // The step's sentence, from what the step did.
     poruka() {
       const k = this.korak;
       if (k.vrsta === 'dequeue') {
-        const tekuci = this.stablo.vrednost(k.cvor);
         const deca = k.deca.map((d) => this.stablo.vrednost(d)).join(', ');
-        return () => T('stablo.korak.dequeue', tekuci, deca || T('stablo.korak.nista'));
+        return P('stablo.korak.dequeue', this.stablo.vrednost(k.cvor), deca || P('stablo.korak.nista'));
       }
-      const kljuc = k.vrsta === 'kraj' ? (this.obilazak.isto ? 'stablo.korak.isto' : 'stablo.korak.razlika') :
-        'stablo.korak.' + k.vrsta;
-      return () => T(kljuc);
+      if (k.vrsta === 'kraj') { return P(this.obilazak.isto ? 'stablo.korak.isto' : 'stablo.korak.razlika'); }
+      return P('stablo.korak.' + k.vrsta);
     }
     // The queue and the line so far beside the drawing, and the marks on it;
     // the sentence and the queue's first values are announced, unless tiho
@@ -458,33 +447,35 @@ const StabloPanel = (() => {
       const u = this.redObilaska.duzina;
       const o = this.obilazak;
       const linija = o.duzinaLinije > RED_DO ? o.pocetakLinije.slice(0, RED_DO) + ' ...' : o.pocetakLinije;
-      const red = vrednosti.join(' ') + (u > vrednosti.length ? ' ...' : '');
-      this.poruke.pisi('stablo-red', () => T('stablo.red', u, red, linija));
-      const f = this.poruka();
-      this.poruke.pisi('stablo-korak-poruka', dodatak ? () => f() + ' ' + T(dodatak) : f);
-      this.nacrtaj(this.mesta, 0);
+      this.panel.pisi('stablo-red', P('stablo.red', u, vrednosti.join(' ') + (u > vrednosti.length ? ' ...' : ''), linija));
+      const poruka = this.poruka();
+      this.panel.pisi('stablo-korak-poruka', dodatak ? [poruka, ' ', P(dodatak)] : poruka);
+      this.nacrtaj(this.mesta, 0, tiho);
       if (tiho) { return; }
-      const uRedu = u === 0 ? T('stablo.najava.prazan-red') : vrednosti.slice(0, NAJAVA_REDA).join(' ') + (u > NAJAVA_REDA ? ' ...' : '');
-      this.poruke.najavi(T('stablo.najava.korak', $('stablo-korak-poruka').textContent, uRedu));
+      const uRedu = u === 0 ? P('stablo.najava.prazan-red') :
+        vrednosti.slice(0, NAJAVA_REDA).join(' ') + (u > NAJAVA_REDA ? ' ...' : '');
+      this.panel.najavi(P('stablo.najava.korak', this.panel.tekst('stablo-korak-poruka'), uRedu));
     }
 
     korakPoKorak() {
-      if (this.zauzet()) { return; }
+      if (this.ucitava) { return; }
       this.zaustaviAnimaciju();
       this.zapocniObilazak();
       this.jedanKorak();
       this.prikaziKorak();
     }
 
-    // Small trees are walked step by step on a timer; larger walks run to
-    // the end at once, with the same queue operations, in slices of at most
-    // ODSECAK ms so that the page stays live. "Zaustavi" stops either.
+    // Small trees are walked step by step on a timer, the drawing busy
+    // meanwhile; larger walks run to the end at once, with the same queue
+    // operations, in slices of at most ODSECAK ms so that the page stays
+    // live, the panel busy meanwhile. "Zaustavi" stops either.
     doKraja() {
-      if (this.zauzet()) { return; }
+      if (this.ucitava) { return; }
       this.zaustaviAnimaciju();
       this.zapocniObilazak();
-      $('stablo-zaustavi').disabled = false;
+      this.el('stablo-zaustavi').disabled = false;
       if (!this.nacrtano || !this.nacrtano.koren || this.mesta.size > ANIMACIJA_DO) {
+        this.panel.radi('obilazak');
         this.deoObilaska();
       } else {
         this.animiraj(Math.max(20, Math.min(300, 4000 / this.mesta.size)));
@@ -497,12 +488,10 @@ const StabloPanel = (() => {
         for (let i = 0; i < 1000 && jos; ++i) { jos = this.jedanKorak(); }
       }
       if (jos) {
-        const broj = this.obilazak.ispisano;
-        this.poruke.pisi('stablo-korak-poruka', () => T('stablo.korak.tece', broj));
+        this.panel.pisi('stablo-korak-poruka', P('stablo.korak.tece', this.obilazak.ispisano));
         this.animacija = setTimeout(() => this.deoObilaska(), 0);
         return;
       }
-      this.animacija = null;
       this.zaustaviAnimaciju();
       this.prikaziKorak();
     }
@@ -518,5 +507,5 @@ const StabloPanel = (() => {
     }
   }
 
-  return { Panel };
+  return StabloPogled;
 })();
