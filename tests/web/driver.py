@@ -276,6 +276,8 @@ class PageTest:
         self._browser = browser
         self._node = request.node
         self._console, self._expected = [], []
+        # Media features a test emulated stay with the tab: none for the next one.
+        self.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "", "features": []})
         self.open_page()
         params = getattr(request.node, "callspec", None)
         if params and "code" in params.params:

@@ -1,11 +1,88 @@
 """The search tree panel: the loaders' results, the drawing, the breadth-first walk, failed allocations, the largest lists, axe-core."""
+import os
+import pathlib
+import tempfile
+
 from selenium.webdriver.common.by import By
 
-from driver import EXAMPLES, both_languages, large_input, native, native_tree_demo
+from driver import EXAMPLES, ROOT, both_languages, large_input, native, native_tree_demo
 from panels import PanelTest
+
+CASES = ROOT / "tests" / "data" / "input_cases.txt"
+
+# The walk's marks and the drawn boxes, in client coordinates.
+MARKS = """
+const box = e => { const r = e.getBoundingClientRect(); return {left: r.left, right: r.right, top: r.top, bottom: r.bottom}; };
+return Array.from(document.querySelectorAll('#stablo-crtez g.cvor')).map(g => ({
+  label: g.querySelector('text.oznaka').textContent,
+  node: box(g.querySelector('rect')),
+  mark: g.querySelector('text.oznaka-koraka') ? box(g.querySelector('text.oznaka-koraka')) : null,
+  text: (g.querySelector('text.oznaka-koraka') || {}).textContent || ''}));
+"""
+
+# Copying as a learner does (a real click): the longest task seen (over 50
+# ms) and the length of the text the page put on the clipboard.
+COPY_WATCH = """
+window.najduzi = 0;
+window.kopirano = -1;
+window.addEventListener('copy', e => { kopirano = e.clipboardData.getData('text/plain').length; }, {once: true});
+if (!window.posmatrac) {
+  window.posmatrac = new PerformanceObserver(l => l.getEntries().forEach(
+    e => { window.najduzi = Math.max(window.najduzi, e.duration); }));
+  window.posmatrac.observe({type: 'longtask'});
+}
+"""
+LONGEST = "return Math.max(window.najduzi, ...window.posmatrac.takeRecords().map(e => e.duration))"
+
+
+def gap(a, b):
+    """The horizontal gap between two boxes that share some height, or None
+    when one is wholly above the other."""
+    if a["bottom"] <= b["top"] or b["bottom"] <= a["top"]:
+        return None
+    return max(b["left"] - a["right"], a["left"] - b["right"])
+
+
+def input_cases():
+    """The shared table's cases (its format is at its top) as (kind, name, bytes)."""
+    escapes = {"\\": b"\\", "n": b"\n", "r": b"\r", "t": b"\t", "v": b"\v", "f": b"\f"}
+    cases = []
+    for line in CASES.read_text(encoding="latin1").splitlines():
+        if not line.strip() or line.startswith("#"):
+            continue
+        kind, name, rest = line.split(None, 2)
+        text = rest[1:rest.index('"', 1)]
+        data, i = bytearray(), 0
+        while i < len(text):
+            if text[i] != "\\":
+                data += text[i].encode("latin1")
+            elif text[i + 1] == "x":
+                data.append(int(text[i + 2:i + 4], 16))
+                i += 2
+            else:
+                data += escapes[text[i + 1]]
+                i += 1
+            i += 1
+        cases.append((kind, name, bytes(data)))
+    return cases
+
+
+def native_bytes(ulaz, ulaz2):
+    with tempfile.TemporaryDirectory() as folder:
+        pathlib.Path(folder, "ulaz.txt").write_bytes(ulaz)
+        pathlib.Path(folder, "ulaz2.txt").write_bytes(ulaz2)
+        return native("tree_demo", folder)
 
 
 class TestStablo(PanelTest):
+    def choose_file(self, element_id, data):
+        """Loads the bytes through the panel's file chooser; returns the result."""
+        self.d.find_element(By.ID, element_id).send_keys(self.temporary(data))
+        self.wait_until(lambda: self.d.execute_script(
+            "return document.getElementById(arguments[0]).value === ''", element_id), 120)
+        self.wait_idle("stablo", 120)
+        return self.text("stablo-rezultat")
+
     def test_search_tree_drawing_fits_a_deep_chain_sideways(self):
         self.tab("stablo")
         for width, count in ((1280, 63), (375, 15)):
@@ -230,15 +307,17 @@ class TestStablo(PanelTest):
 
     @large_input
     def test_largest_lists_hold_the_page_under_a_second_each(self):
+        # The largest inputs the panel takes without asking, from files (a
+        # text area of a million lines would take gigabytes to lay out).
         # One order in each language: the figures are the same, and each load is long.
         for code, name, values in (
-                ("sr", "sorted", "Array.from({length: 1000000}, (_, i) => i + 1)"),
-                ("en", "random", "Array.from({length: 1000000}, (_, i) => (Math.imul(i + 1, 2654435761) >>> 1))")):
+                ("sr", "sorted", range(1, 1000001)),
+                ("en", "random", ((i + 1) * 2654435761 % 2 ** 32 >> 1 for i in range(1000000)))):
             self.open_in(code)
             t = self.t
             self.tab("stablo")
-            self.set_value("stablo-ulaz", values + ".join('\\n')")
-            self.hold("stablo-ucitaj-listu", f"10^6 {name} numbers, ucitaj_stablo_iz_datoteke")
+            self.hold_file("stablo-datoteka", "\n".join(map(str, values)).encode(),
+                           f"10^6 {name} numbers, ucitaj_stablo_iz_datoteke")
             self.assertIn(t("stablo.lista.0.kraj", 1000000), self.text("stablo-rezultat"))
             summary = t("stablo.sazetak", 1000000, "\x00", "").split("\x00")[0]
             self.assertTrue(self.text("stablo-sazetak").startswith(summary), self.text("stablo-sazetak"))
@@ -252,25 +331,83 @@ class TestStablo(PanelTest):
                       lambda: t("stablo.korak.isto") == self.text("stablo-korak-poruka"))
             self.measured(f"10^6 {name}: {self.text('stablo-vreme')}")
             self.assertTrue(self.text("stablo-sazetak").startswith(t("stablo.sazetak", 1000001, "\x00", "").split("\x00")[0]))
-        self.set_value("stablo-ulaz2", "'[' + Array.from({length: 1000000}, (_, i) => i).join(', ') + ']'")
-        self.hold("stablo-ucitaj-nivoe", "10^6 tokens, ucitaj_nesortirano_stablo")
+            self.copy_hold(f"copying the line of 10^6 + 1 {name}")
+            self.switch_hold("en" if code == "sr" else "sr", f"switching language with 10^6 + 1 {name}")
+        self.hold_file("stablo-datoteka2", ("[" + ", ".join(map(str, range(1000000))) + "]").encode(),
+                       "10^6 tokens, ucitaj_nesortirano_stablo")
         self.assertTrue(self.text("stablo-rezultat").startswith(
             self.call_message("ulaz2.txt", "ucitaj_nesortirano_stablo", 0, self.t("stablo.nivoi.0"))))
         self.assertTrue(self.text("stablo-sazetak").startswith(self.t("stablo.sazetak", 1000000, 19, "")))
+        self.copy_hold("copying the line of 10^6 tokens")
         self.renderer_peak("10^6-value lists and 10^6 tokens")
+
+    @large_input
+    def test_copying_five_million_values_holds_the_page_briefly(self):
+        self.tab("stablo")
+        numbers = " ".join(map(str, range(5000000, 0, -1))).encode()
+        self.d.find_element(By.ID, "stablo-datoteka").send_keys(self.temporary(numbers))
+        self.confirmation()
+        self.watch_longest()
+        self.click("dijalog-da")
+        self.wait_idle("stablo", 300)
+        self.measured(f"longest hold, 5*10^6 numbers after the confirmation: {self.d.execute_script(LONGEST):.0f} ms")
+        self.assertIn(self.t("stablo.lista.0.kraj", 5000000), self.text("stablo-rezultat"))
+        self.copy_hold("copying the line of 5*10^6")
+        self.switch_hold("en", "switching language with 5*10^6")
+        self.renderer_peak("5*10^6 numbers")
+
+    def watch_longest(self):
+        self.d.execute_script(COPY_WATCH)
+
+    def hold_file(self, element_id, data, label):
+        """Loads a file and reports the longest task until the panel is idle."""
+        self.watch_longest()
+        self.choose_file(element_id, data)
+        self.measured(f"longest hold, {label}: {self.d.execute_script(LONGEST):.0f} ms")
+
+    def copy_hold(self, label):
+        self.watch_longest()
+        self.click("stablo-kopiraj")
+        self.wait_until("window.kopirano >= 0", 30, "nothing was copied")
+        self.assertEqual(self.d.execute_script("return kopirano"),
+                         len(self.d.execute_script("return strana.stablo.red()")))
+        self.assertEqual(self.text("stablo-korak-poruka"), self.t("stablo.kopirano"))
+        self.measured(f"longest hold, {label}: {self.d.execute_script(LONGEST):.0f} ms")
+
+    def switch_hold(self, code, label):
+        self.watch_longest()
+        self.choose_language(code)
+        # Two animation frames: the style and layout of the switch are done.
+        self.d.set_script_timeout(30)
+        self.d.execute_async_script(
+            "const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));")
+        self.measured(f"longest hold, {label}: {self.d.execute_script(LONGEST):.0f} ms")
 
     @both_languages
     def test_longer_lists_ask_first(self, code):
         self.tab("stablo")
         self.load_levels("[5, 3, 8]")
-        ask = self.t("stablo.potvrda", 1000001, 1000000)  # no script runs while the question is open
-        self.set_value("stablo-ulaz", "Array.from({length: 1000001}, (_, i) => i).join(' ')")
-        self.click("stablo-ucitaj-listu")
-        alert = self.d.switch_to.alert
-        self.assertEqual(alert.text, ask)
-        alert.dismiss()
-        self.assertEqual(self.text("stablo-rezultat"), self.t("stablo.odustato"))
-        self.assertEqual(sorted(self.labels("stablo-crtez")), ["3", "5", "8"])
+        numbers = " ".join(map(str, range(1000001))).encode()
+        for answer, message in (("dijalog-ne", "stablo.odustato"), ("dijalog-da", "stablo.lista.0.kraj")):
+            with self.subTest(answer=answer):
+                self.d.find_element(By.ID, "stablo-datoteka").send_keys(self.temporary(numbers))
+                self.assertEqual(self.confirmation(), self.t("stablo.potvrda", 1000001, 1000000))
+                self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), "dijalog-ne")
+                self.click(answer)
+                self.wait_idle("stablo", 120)
+                if answer == "dijalog-ne":
+                    self.assertEqual(self.text("stablo-rezultat"), self.t(message))
+                    self.assertEqual(sorted(self.labels("stablo-crtez")), ["3", "5", "8"])
+                else:
+                    self.assertIn(self.t(message, 1000001), self.text("stablo-rezultat"))
+
+    def temporary(self, data):
+        """A file of the bytes, removed after the test."""
+        f = tempfile.NamedTemporaryFile(suffix=".txt", delete=False)
+        f.write(data)
+        f.close()
+        self._node.addfinalizer(lambda: os.unlink(f.name))
+        return f.name
 
     @both_languages
     def test_axe_finds_nothing_in_the_search_tree_panel(self, code):
@@ -295,3 +432,130 @@ class TestStablo(PanelTest):
         self.click("stablo-do-kraja")
         self.wait_until(lambda: self.t("stablo.korak.isto") in self.text("stablo-korak-poruka"), 60)
         self.axe("the search tree of 10^5 numbers after the whole walk")
+
+    # ---- the walk's marks
+    def check_marks_apart(self, where):
+        """No two marks of the walk closer than 6 px side by side, and no
+        mark over another node's box; returns how many marks are drawn."""
+        marks = self.d.execute_script(MARKS)
+        marked = [m for m in marks if m["mark"]]
+        for i, a in enumerate(marked):
+            for b in marked[i + 1:]:
+                apart = gap(a["mark"], b["mark"])
+                if apart is not None:
+                    self.assertGreaterEqual(apart, 6, f"{where}: marks '{a['text']}' of {a['label']} and "
+                                                      f"'{b['text']}' of {b['label']}")
+            for n in marks:
+                apart = gap(a["mark"], n["node"])
+                if n is not a and apart is not None:
+                    self.assertGreater(apart, 0, f"{where}: mark '{a['text']}' of {a['label']} covers {n['label']}")
+        return len(marked)
+
+    @both_languages
+    def test_walk_marks_never_overlap_or_touch_at_any_width(self, code):
+        trees = ["[" + ", ".join(map(str, range(1, 16))) + "]",
+                 "[" + ", ".join(map(str, range(1000001, 1000032))) + "]",
+                 "[5, 3, 8, 1, 4, 7, 9, -2147483648, 2, null, null, 6]"]
+        self.tab("stablo")
+        for width in (1280, 375, 320):
+            self.d.set_window_size(width, 900)
+            for tree in trees:
+                with self.subTest(width=width, tree=tree[:30]):
+                    self.load_levels(tree)
+                    seen = 0
+                    for step in range(tree.count(",") + 3):
+                        self.click("stablo-korak")
+                        self.drawn("stablo-crtez")
+                        seen += self.check_marks_apart(f"{width} px, step {step + 1}")
+                    self.assertGreater(seen, 0, "no mark was drawn")
+
+    # ---- results, errors and plural forms
+    @both_languages
+    def test_a_new_result_or_error_replaces_the_old(self, code):
+        t = self.t
+        self.tab("stablo")
+        self.load_levels("[5, 3, 8]")
+        self.type_into("stablo-vrednost", "6")
+        self.click("stablo-dodaj")
+        self.assertTrue(self.text("stablo-rezultat").startswith("dodaj_u_stablo(6)"))
+        for wrong in ("abc", "2147483648", ""):
+            with self.subTest(value=wrong):
+                self.type_into("stablo-vrednost", wrong)
+                self.click("stablo-dodaj")
+                self.assertEqual((self.text("stablo-rezultat"), self.text("stablo-greska")),
+                                 ("", t("stablo.vrednost.greska")))
+        self.type_into("stablo-vrednost", "7")
+        self.click("stablo-dodaj")
+        self.assertEqual(self.text("stablo-greska"), "")
+        self.assertTrue(self.text("stablo-rezultat").startswith("dodaj_u_stablo(7)"))
+        self.type_into("stablo-vrednost", "x")
+        self.click("stablo-dodaj")
+        message = self.load_levels("[1]")
+        self.assertEqual(self.text("stablo-greska"), "")
+        self.assertTrue(message.startswith("ulaz2.txt"), message)
+
+    PLURALS = {
+        "sr": [("list", "7 x", "1 broj pre njega je u stablu"), ("list", "7", "u stablu je 1 broj"),
+               ("list", "7 8 9", "u stablu su 3 broja"), ("list", "1 2 3 4 5", "u stablu je 5 brojeva"),
+               ("list", " ".join(map(str, range(21))), "u stablu je 21 broj"),
+               ("list", "7 2147483648", "1 broj pre njega je u stablu"),
+               ("level", "[1]", "Sada: 1 čvor, visina 0."), ("level", "[1, 2, 3]", "Sada: 3 čvora, visina 1."),
+               ("level", "[1, 2, 3, 4, 5]", "Sada: 5 čvorova, visina 2."), ("length", "[1]", "(2 znaka)"),
+               ("length", "[12345678]", "(9 znakova)")],
+        "en": [("list", "7 x", "the 1 number before it is in the tree"), ("list", "7", "the one number is in the tree"),
+               ("list", "7 8 9", "all 3 numbers are in the tree"),
+               ("list", "7 2147483648", "the 1 number before it is in the tree"),
+               ("level", "[1]", "Now: 1 node, height 0."), ("level", "[1, 2, 3]", "Now: 3 nodes, height 1."),
+               ("length", "[1]", "(2 characters)"), ("length", "[]", "(0 characters)")],
+    }
+
+    @both_languages
+    def test_counts_take_their_plural_forms(self, code):
+        self.tab("stablo")
+        for kind, text, expected in self.PLURALS[code]:
+            with self.subTest(text=text):
+                message = self.load_list(text) if kind == "list" else self.load_levels(text)
+                shown = self.text("stablo-duzina") if kind == "length" else message
+                self.assertIn(expected, shown)
+
+    @both_languages
+    def test_a_text_area_takes_no_more_than_it_can_lay_out(self, code):
+        self.tab("stablo")
+        field = self.d.find_element(By.ID, "stablo-ulaz")
+        field.clear()
+        field.click()
+        length = lambda: self.d.execute_script("return document.getElementById('stablo-ulaz').value.length")  # noqa: E731
+        # What a learner types or pastes reaches the field as inserted text.
+        part = "1 " * 30000
+        self.d.execute_cdp_cmd("Input.insertText", {"text": part})
+        self.assertEqual((length(), self.text("stablo-greska")), (len(part), ""))
+        self.d.execute_cdp_cmd("Input.insertText", {"text": part})
+        self.assertEqual(length(), len(part))
+        self.assertEqual(self.text("stablo-greska"), self.t("stablo.polje.veliko", 2 * len(part), 100000))
+
+    # ---- a chosen file, byte for byte
+    @both_languages
+    def test_a_chosen_file_loads_as_tree_demo_reads_it(self, code):
+        chosen = [c for c in input_cases() if any(b == 0 or b > 127 or b in b"\r\v\f" for b in c[2])]
+        self.assertTrue(chosen)
+        self.tab("stablo")
+        for kind, name, data in chosen:
+            with self.subTest(case=f"{kind} {name}"):
+                if kind == "list":
+                    message = self.choose_file("stablo-datoteka", data)
+                    out, status = native_bytes(data, b"[1]")
+                    line = 6
+                else:
+                    message = self.choose_file("stablo-datoteka2", data)
+                    out, status = native_bytes(b"1", data)
+                    line = 7
+                self.assertNotIn(self.t("stablo.neslaganje"), message)
+                if status == 0:
+                    self.assertEqual(self.text("stablo-sirina"), out.split("\n")[line])
+                    self.assertTrue(message.startswith(self.call_message(
+                        "ulaz.txt" if kind == "list" else "ulaz2.txt",
+                        "ucitaj_stablo_iz_datoteke" if kind == "list" else "ucitaj_nesortirano_stablo", 0, "\x00")), message)
+                else:
+                    self.assertTrue(message.startswith(self.call_message(
+                        "ulaz.txt" if kind == "list" else "ulaz2.txt",
+                        "ucitaj_stablo_iz_datoteke" if kind == "list" else "ucitaj_nesortirano_stablo", 2, "\x00")), message)

@@ -36,13 +36,15 @@ const Crtez = (() => {
 
   function kratko(c) { return c.kratko !== undefined ? c.kratko : String(c.oznaka).split('(')[0]; }
 
-  // Positions in units of scale 1, for labels chosen by `natpis`. `cvor` is
+  // Positions in units of scale 1, for labels chosen by `natpis` and the
+  // marks drawn above the boxes, `znak(c)` ('' for none). `cvor` is
   // {id, oznaka, levo, desno}. Each node takes half a box of width in
   // in-order: two nodes of one level always have another node between them
   // in in-order (their nearest common ancestor), so they stand a whole box
   // and a gap apart, while a node and its in-order neighbour, which lie on
-  // different levels, may share columns.
-  function raspored(koren, natpis) {
+  // different levels, may share columns. A box is as wide as the widest
+  // mark too, so that the marks of one level stand a gap apart.
+  function raspored(koren, natpis, znak) {
     const cvorovi = [];
     let kutija = 30;
     let dubina = 0;
@@ -50,7 +52,7 @@ const Crtez = (() => {
       if (!c) { return; }
       obidji(c.levo, d + 1);
       cvorovi.push({ c: c, d: d });
-      kutija = Math.max(kutija, natpis(c).length * SLOVO + 10);
+      kutija = Math.max(kutija, natpis(c).length * SLOVO + 10, znak(c).length * SLOVO + 10);
       dubina = Math.max(dubina, d);
       obidji(c.desno, d + 1);
     })(koren, 0);
@@ -66,10 +68,10 @@ const Crtez = (() => {
 
   // The layout and scale for a frame `dostupno` pixels wide: full labels
   // scaled down to 9 px, then keys alone, scaled the same way, then scroll.
-  function uklopi(koren, dostupno, natpis) {
-    const pun = raspored(koren, natpis);
+  function uklopi(koren, dostupno, natpis, znak) {
+    const pun = raspored(koren, natpis, znak);
     if (pun.sirina * NAJMANJE <= dostupno) { pun.mera = Math.min(1, dostupno / pun.sirina); return pun; }
-    const kljucevi = raspored(koren, kratko);
+    const kljucevi = raspored(koren, kratko, znak);
     kljucevi.mera = Math.max(NAJMANJE, Math.min(1, dostupno / kljucevi.sirina));
     return kljucevi;
   }
@@ -102,7 +104,8 @@ const Crtez = (() => {
     const stara = opcije.stara || (pre ? pre.mesta : new Map());
     const natpis = opcije.natpis || ((c) => String(c.oznaka));
     const dostupno = sirinaOkvira(svg);
-    const r = uklopi(koren, dostupno, natpis);
+    const znak = (c) => (opcije.oznake && opcije.oznake.has(c.id) && opcije.oznake.get(c.id).tekst) || '';
+    const r = uklopi(koren, dostupno, natpis, znak);
     const k = r.mera;
     const sirina = Math.max(dostupno, Math.ceil(r.sirina * k));
     const visina = Math.ceil(r.visina * k);

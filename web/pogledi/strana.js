@@ -1,6 +1,6 @@
 // The page's header and tabs, and the panels once the structures' module
 // has started.
-// Uses: Tekstovi, Memorija, the panels' views (AvlPogled, StabloPanel,
+// Uses: Tekstovi, Memorija, the panels' views (AvlPogled, StabloPogled,
 // MapaPanel, ProgramiPogled). Offers: window.strana, the panels built, and
 // document.body's data-spremno="da" once they are.
 'use strict';
@@ -59,7 +59,7 @@
     const pogled = new Memorija.Pogled(instanca);
     window.strana = {
       avl: new AvlPogled(pogled),
-      stablo: new StabloPanel.Panel(pogled),
+      stablo: new StabloPogled(pogled),
       mapa: new MapaPanel.Panel(pogled),
       programi: new ProgramiPogled(),
     };
