@@ -656,6 +656,25 @@ class TestAvl(PanelTest):
             result.append(names.get(backend))
         return result
 
+    def test_the_panel_is_busy_while_a_trace_plays_and_idle_after_it(self):
+        self.build([10, 20])
+        self.speed(3)
+        state = ("const s = document.getElementById('panel-avl'), c = document.getElementById('avl-crtez');"
+                 "return [s.getAttribute('aria-busy'), c.dataset.animacija, c.dataset.korak];")
+        self.avl("ubaci", 30)
+        # Between the steps as during each glide, until the last step rests.
+        for shown in ("2", "3"):
+            self.wait_until(lambda: self.d.execute_script(state)[2] == shown, 20)
+            self.assertEqual(self.d.execute_script(state)[:2], ["true", "radi"], f"at step {shown}")
+        self.wait_until(lambda: self.d.execute_script(state)[2] == "5", 20)
+        self.wait_idle("avl")
+        self.assertEqual(self.d.execute_script(state), [None, "gotovo", "5"])
+        # Step by step, the panel waits for the learner without being busy.
+        self.click("avl-koraci")
+        self.avl("ubaci", 40)
+        self.wait_idle("avl")
+        self.assertEqual(self.d.execute_script(state), [None, "gotovo", "1"])
+
     def test_reduced_motion_starts_without_animation(self):
         self.d.execute_cdp_cmd("Emulation.setEmulatedMedia",
                                {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
