@@ -241,7 +241,7 @@ const StabloPogled = (() => {
       if (!this.nacrtano) { return; }
       const oznake = this.oznake();
       const koren = this.nacrtano.koren;
-      this.mesta = Crtez.nacrtaj(this.svg, koren, { stara, trajanje, oznake, zadrzi });
+      this.mesta = Crtez.nacrtaj(this.svg, koren, { stara, trajanje, oznake, zadrzi, mestoZaOznake: true });
       Opis.stablo(this.el('stablo-opis'), koren, (c) => (oznake.has(c.id) ? oznake.get(c.id).tekst : ''));
     }
 
