@@ -65,6 +65,12 @@ test('the texts that count agree with their count in both languages', () => {
     ['avl.poruka.slucajni', [7, 21], 'sr', '21 čvor.'], ['avl.poruka.slucajni', [7, 23], 'sr', '23 čvora.'],
     ['avl.poruka.slucajni', [7, 1], 'en', '1 node.'], ['avl.poruka.slucajni', [1, 8], 'en', '1 random key is'],
     ['avl.poruka.slucajni', [7, 8], 'en', '7 random keys are'],
+    ['mapa.init.0', [2], 'sr', 'od 2 korpe'], ['mapa.init.0', [8], 'sr', 'od 8 korpi'],
+    ['mapa.init.0', [32], 'sr', 'od 32 korpe'], ['mapa.init.0', [1], 'en', 'of 1 bucket is'],
+    ['mapa.rast', [16, 32, 13], 'sr', '16 -> 32 korpe,'], ['mapa.rast', [64, 128, 49], 'sr', '64 -> 128 korpi,'],
+    ['mapa.korpe.vise', [16777216, 257, 256, 1], 'sr', '16777216 korpi, 257 nepraznih: prikazano je prvih 256, još 1 neprazna nije prikazana;'],
+    ['mapa.korpe.vise', [16777216, 258, 256, 2], 'en', 'the first 256 are shown, 2 more non-empty ones are not'],
+    ['mapa.opis.korpa', [3, 1], 'en', 'a chain of 1 entry:'], ['mapa.opis.korpa', [3, 2], 'en', 'a chain of 2 entries:'],
   ];
   for (const [kljuc, brojevi, jezik, deo] of slucajevi) {
     Tekstovi.postavi(jezik);
@@ -79,8 +85,8 @@ const BEZ_ZNAKOVA = /\b(cvor\w*|kljuc\w*|sledec\w*|oslobadj\w*|oslobodjen\w*|tez
 const bezZnakova = (tekst) => (tekst.replace(/\w*_\w*/g, '').match(BEZ_ZNAKOVA) || []);
 
 for (const panel of PANELI) {
-  // The search tree's and the hash map's texts are their panels' to mend.
-  const todo = ['stablo', 'mapa'].includes(panel) ? 'the panel\'s own texts are mended with its view' : false;
+  // The search tree's texts are its panel's to mend.
+  const todo = ['stablo'].includes(panel) ? 'the panel\'s own texts are mended with its view' : false;
   test(`the Serbian texts of ${panel} are written with their diacritics`, { todo }, () => {
     const nadjeno = Object.entries(sr).filter(([kljuc]) => izvor[kljuc] === panel)
       .map(([kljuc, tekst]) => [kljuc, bezZnakova(tekst)]).filter(([, reci]) => reci.length > 0);

@@ -44,7 +44,8 @@ PageTest (this module): the page in general
     shoot(name), shoot_at(name, w, h)  screenshots into the screenshot folder
     fill_heap(leave), free_heap()      the structures' module out of memory
 Module functions: native(program, folder), native_tree_demo(ulaz, ulaz2),
-contrast(rgb, rgb); COLOURS starts a script that reads computed colours.
+contrast(rgb, rgb), flat_items(heard); COLOURS starts a script that reads
+computed colours.
 The panels' own controls (avl(), build(), load_list(), map_call(), run_program()
 and the like) are in panels.py.
 """
@@ -253,6 +254,11 @@ COLOURS = """
 """
 
 
+def flat_items(items):
+    """The own texts of nested list items from heard_lists, depth first."""
+    return [text for own, below in items for text in [own] + flat_items(below)]
+
+
 def shape(node):
     if node is None:
         return "-"
@@ -270,6 +276,8 @@ class PageTest:
         self._browser = browser
         self._node = request.node
         self._console, self._expected = [], []
+        # Media features a test emulated stay with the tab: none for the next one.
+        self.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "", "features": []})
         self.open_page()
         params = getattr(request.node, "callspec", None)
         if params and "code" in params.params:

@@ -1,7 +1,8 @@
 """The panels' controls as the tests drive them, on top of driver.PageTest:
 PanelTest is the base class of every test class.
 
-AVL:      avl(operation, key), speed(value), build(keys), marks(), step(), log(),
+AVL:      avl(operation, key), speed(value), build(keys), rl_case_at_step(step),
+          marks(), step(), log(),
           rebalancings(named), highlighted(), model_inorder(), heard_avl()
 Stablo:   load(button), load_levels(line), load_list(numbers), walk_marks(),
           call_message(file, function, code, state), drawn_at()
@@ -33,6 +34,16 @@ class AvlControls:
               document.getElementById('avl-ubaci').click();
             }""", [str(k) for k in keys])
         self.speed(before)
+
+    def rl_case_at_step(self, step):
+        """A fresh tree of 10 and 30, then 20 inserted step by step and shown at
+        the step numbered `step` (3 is the rebalancing, 4 the first rotation)."""
+        self.click("avl-oslobodi")
+        self.build([10, 30])
+        self.click("avl-koraci")
+        self.avl("ubaci", 20)
+        for _ in range(step - 1):
+            self.click("avl-sledeci")
 
     def marks(self):
         """The marked nodes: [label, classes but cvor, mark text]."""
@@ -113,14 +124,6 @@ class StabloControls:
             }))""")
 
 
-# The hash map's table has drawn every entry the module holds (a growth
-# draws the old entries arriving one by one, then the table with the new one).
-MAP_DRAWN = """
-const m = /broj_elemenata (\\d+)/.exec(document.getElementById('mapa-podaci').textContent);
-return !m || document.querySelectorAll('#mapa-tabela .unos').length === Number(m[1]);
-"""
-
-
 class MapaControls:
     def map_call(self, button, key=None, value=None):
         if key is not None:
@@ -137,9 +140,8 @@ class MapaControls:
         return self.text("mapa-poruka")
 
     def map_settled(self):
-        """Until the panel is idle and a growth's arrivals are over."""
+        """Until the panel is idle: a growth's arrivals are over."""
         self.wait_idle("mapa")
-        self.wait_until(lambda: self.d.execute_script(MAP_DRAWN), 30, "the hash map's growth never ended")
 
 
 class ProgramiControls:

@@ -6,7 +6,7 @@ import pytest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from driver import COLOURS, ROOT, both_languages, contrast, native, page_path
+from driver import COLOURS, flat_items, ROOT, both_languages, contrast, native, page_path
 from panels import PanelTest
 
 # Textbook cases of AVL rebalancing: the keys inserted first, the operation
@@ -374,13 +374,7 @@ class TestAvl(PanelTest):
             self.click("avl-slucajni")
         heard, exposed = self.heard_avl()
         self.assertFalse(exposed)
-        flat = []
-
-        def walk(items):
-            for text, below in items:
-                flat.append(text)
-                walk(below)
-        walk(heard)
+        flat = flat_items(heard)
         drawn = self.d.execute_script(
             "return Array.from(document.querySelectorAll('#avl-crtez g.cvor title')).map(e => e.textContent)")
         self.assertEqual(len(drawn), 31)
@@ -502,12 +496,7 @@ class TestAvl(PanelTest):
             self.assertEqual(self.text("avl-izvor-naslov"), t("avl.izvor.naslov", "avl_ubaci"))
         # Mid-trace: the step's sentence, the message and the marks follow too.
         self.click("avl-vezba")
-        self.click("avl-oslobodi")
-        self.build([10, 30])
-        self.click("avl-koraci")
-        self.avl("ubaci", 20)
-        self.click("avl-sledeci")
-        self.click("avl-sledeci")
+        self.rl_case_at_step(3)
         self.drawn()
         for code in ("en", "sr"):
             self.choose_language(code)
@@ -667,6 +656,25 @@ class TestAvl(PanelTest):
             result.append(names.get(backend))
         return result
 
+    def test_the_panel_is_busy_while_a_trace_plays_and_idle_after_it(self):
+        self.build([10, 20])
+        self.speed(3)
+        state = ("const s = document.getElementById('panel-avl'), c = document.getElementById('avl-crtez');"
+                 "return [s.getAttribute('aria-busy'), c.dataset.animacija, c.dataset.korak];")
+        self.avl("ubaci", 30)
+        # Between the steps as during each glide, until the last step rests.
+        for shown in ("2", "3"):
+            self.wait_until(lambda: self.d.execute_script(state)[2] == shown, 20)
+            self.assertEqual(self.d.execute_script(state)[:2], ["true", "radi"], f"at step {shown}")
+        self.wait_until(lambda: self.d.execute_script(state)[2] == "5", 20)
+        self.wait_idle("avl")
+        self.assertEqual(self.d.execute_script(state), [None, "gotovo", "5"])
+        # Step by step, the panel waits for the learner without being busy.
+        self.click("avl-koraci")
+        self.avl("ubaci", 40)
+        self.wait_idle("avl")
+        self.assertEqual(self.d.execute_script(state), [None, "gotovo", "1"])
+
     def test_reduced_motion_starts_without_animation(self):
         self.d.execute_cdp_cmd("Emulation.setEmulatedMedia",
                                {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
@@ -729,12 +737,6 @@ class TestAvl(PanelTest):
         self.assertEqual(self.text("avl-vezba-ocena"), self.t("avl.vezba.pitanje", "avl_obrisi(5)"))
         self.axe("the AVL panel asking for a prediction")
         self.click("avl-vezba")
-        self.click("avl-oslobodi")
-        self.build([10, 30])
-        self.click("avl-koraci")
-        self.avl("ubaci", 20)
-        self.click("avl-sledeci")
-        self.click("avl-sledeci")
-        self.click("avl-sledeci")
+        self.rl_case_at_step(4)
         self.assertEqual(self.step(), "rotiraj_desno")
         self.axe("the AVL panel in the middle of a double rotation, step by step")

@@ -1,4 +1,5 @@
-"""The hash map panel: hm_demo's run, every result named, the number fields, the chains as drawn, a large table, axe-core."""
+"""The hash map panel: hm_demo's run, every result named, the number fields, the chains as drawn, the entry just
+arrived, the counted words, a large table and its estimate, axe-core."""
 import re
 
 from selenium.webdriver.common.by import By
@@ -71,24 +72,21 @@ class TestMapa(PanelTest):
             self.assertEqual(self.map_call("mapa-nadji", 7), found)
         # A valid exponent that cannot be met: the old map is gone, and why.
         for exponent in ("30", "31"):
-            too_large = t("mapa.potvrda.size_t")
-            message = said(f"hm_inicijalizuj({exponent})", 1, "mapa.init.1.size_t", exponent)
+            message = said(f"hm_inicijalizuj({exponent})", 1, "mapa.init.1.size_t", exponent, 2 ** int(exponent))
             self.type_into("mapa-stepen", exponent)
             self.click("mapa-init")
-            alert = self.d.switch_to.alert
-            self.assertIn(too_large, alert.text)
-            alert.accept()
+            self.assertIn(t("mapa.potvrda.size_t"), self.confirmation())
+            self.click("dijalog-da")
             self.assertTrue(self.text("mapa-poruka").startswith(message), self.text("mapa-poruka"))
             self.assertTrue(self.text("mapa-podaci").startswith(t("mapa.podaci.null", "\x00").split("\x00")[0]))
         self.init_map(3)
         self.map_call("mapa-ubaci", 7, 49)
-        ask = re.escape(t("mapa.potvrda", 25, 33554432, 640, 2048, "\x00", "\x01", "")).replace(
-            "\x00", "[0-9.]+").replace("\x01", ".*")
+        ask = re.escape(t("mapa.potvrda", 25, 33554432, 640, 2048, t("mapa.potvrda.vreme", "\x00", "\x00"), "")).replace(
+            "\x00", "[0-9.]+")
         self.type_into("mapa-stepen", "25")
         self.click("mapa-init")
-        alert = self.d.switch_to.alert
-        self.assertRegex(alert.text, "^" + ask + "$")
-        alert.dismiss()
+        self.assertRegex(self.confirmation(), "^" + ask + "$")
+        self.click("dijalog-ne")
         self.assertEqual(self.text("mapa-poruka"), t("mapa.init.otkazano"))
         self.assertEqual(self.map_call("mapa-nadji", 7), found)
         # Out of memory: for the table, and for one entry.
@@ -101,14 +99,21 @@ class TestMapa(PanelTest):
         self.assertIn("broj_korpi 8, broj_elemenata 7,", self.text("mapa-podaci"))
         self.assertEqual(self.map_call("mapa-ubaci", 9, 81), said("hm_ubaci(9, 81)", 1, "mapa.ubaci.1.rast"))
         self.assertIn("broj_korpi 8, broj_elemenata 7,", self.text("mapa-podaci"))
-        self.assertTrue(self.init_map(6).startswith(said("hm_inicijalizuj(6)", 1, "mapa.init.1.memorija", 6)))
+        self.assertTrue(self.init_map(6).startswith(said("hm_inicijalizuj(6)", 1, "mapa.init.1.memorija", 6, 64)))
         self.free_heap()
         self.assertTrue(self.text("mapa-podaci").startswith(t("mapa.podaci.null", "\x00").split("\x00")[0]))
 
     @both_languages
     def test_number_fields_are_read_by_one_rule(self, code):
-        cases = [("mapa-stepen", "mapa-init", "-1", "mapa.polje.stepen", 0, 4294967295),
-                 ("mapa-seme", "mapa-init", "abc", "mapa.polje.seme", 0, 4294967295),
+        # The exponent's error names the exponents the module accepts.
+        for bad in ("x", "-1", "4294967296", "3.0"):
+            with self.subTest(bad=bad):
+                self.tab("mapa")
+                self.type_into("mapa-stepen", bad)
+                self.click("mapa-init")
+                self.assertEqual(self.text("mapa-greska"), self.t("mapa.stepen.greska"))
+                self.assertIn({"sr": "od 1 do 31", "en": "1 to 31"}[code], self.text("mapa-greska"))
+        cases = [("mapa-seme", "mapa-init", "abc", "mapa.polje.seme", 0, 4294967295),
                  ("mapa-seme", "mapa-demo", "abc", "mapa.polje.seme", 0, 4294967295),
                  ("mapa-kljuc", "mapa-ubaci", "1.5", "mapa.polje.kljuc", -2147483648, 2147483647),
                  ("mapa-vrednost", "mapa-ubaci", "2147483648", "mapa.polje.vrednost", -2147483648, 2147483647),
@@ -127,6 +132,29 @@ class TestMapa(PanelTest):
                 self.click(button)
                 self.assertEqual(self.text("mapa-greska"), self.t("mapa.broj.greska", self.t(name), low, high))
                 self.assertEqual(self.text("mapa-podaci"), kept)
+
+    @both_languages
+    def test_a_new_result_or_error_replaces_the_one_before(self, code):
+        t = self.t
+        self.tab("mapa")
+        refused = t("mapa.poziv", "hm_inicijalizuj(32)", 1, t("mapa.init.opseg"))
+        key_error = t("mapa.broj.greska", t("mapa.polje.kljuc"), -2147483648, 2147483647)
+        steps = [
+            (lambda: self.init_map(32), refused, ""),
+            (lambda: self.init_map("x"), "", t("mapa.stepen.greska")),
+            (lambda: self.init_map(32), refused, ""),
+            (lambda: self.map_call("mapa-nadji", "abc"), "", key_error),
+            (lambda: self.map_call("mapa-ubaci", 5, 25), t("mapa.poziv", "hm_ubaci(5, 25)", 1, t("mapa.ubaci.1.null")), ""),
+            (lambda: self.map_call("mapa-obrisi", ""), "", key_error),
+        ]
+        for n, (step, result, error) in enumerate(steps):
+            step()
+            self.assertEqual([self.text("mapa-poruka"), self.text("mapa-greska")], [result, error], f"step {n}")
+        # Whichever is shown is worded again in the other language.
+        self.map_call("mapa-nadji", 5)
+        self.choose_language("en" if code == "sr" else "sr")
+        self.assertEqual([self.text("mapa-poruka"), self.text("mapa-greska")],
+                         [self.t("mapa.poziv", "hm_nadji(5)", 2, self.t("mapa.nadji.2.null")), ""])
 
     def test_chains_are_boxes_linked_by_arrows(self):
         self.tab("mapa")
@@ -175,6 +203,136 @@ class TestMapa(PanelTest):
                 self.assertEqual("100: 100" in redrawn[0], button == "mapa-ubaci", redrawn)
         self.assertEqual(len(self.d.find_elements(By.CSS_SELECTOR, "#mapa-tabela .korpa")), 8)
 
+    def arrived(self):
+        """The keys drawn as just arrived, and those a screen reader hears so."""
+        return self.d.execute_script("""
+            return [Array.from(document.querySelectorAll('#mapa-tabela .unos.stigao')).map(e => e.dataset.kljuc),
+                    Array.from(document.querySelectorAll('#mapa-tabela li'))
+                      .filter(li => li.textContent.endsWith(', ' + arguments[0])).map(li => li.textContent)]""",
+            self.t("mapa.opis.stigao"))
+
+    @both_languages
+    def test_only_the_newest_entry_is_marked_as_arrived(self, code):
+        t = self.t
+        heard = lambda k, v: [t("mapa.opis.unos", k, v) + ", " + t("mapa.opis.stigao")]  # noqa: E731
+        self.tab("mapa")
+        for step in range(1, 41):
+            self.click("mapa-demo")
+            self.map_settled()
+            if step >= 2:
+                key = step - 2
+                self.assertEqual(self.arrived(), [[str(key)], heard(key, key * key)], f"hm_demo step {step}")
+        # By hand: a growth before 5, then two insertions into the larger table.
+        self.init_map(2)
+        for key in (1, 2, 3, 4, 5, 7, 6):
+            self.map_call("mapa-ubaci", key, key)
+            self.map_settled()
+            self.assertEqual(self.arrived(), [[str(key)], heard(key, key)], f"hm_ubaci({key})")
+        # A replaced value and a lookup arrive nowhere; a deletion keeps the newest entry's mark.
+        self.map_call("mapa-obrisi", 1)
+        self.assertEqual(self.arrived(), [["6"], heard(6, 6)])
+        self.map_call("mapa-nadji", 6)
+        self.assertEqual(self.arrived(), [["6"], heard(6, 6)])
+        self.map_call("mapa-ubaci", 6, 66)
+        self.assertEqual(self.arrived(), [[], []])
+        # The mark follows a change of language.
+        other = "en" if code == "sr" else "sr"
+        self.map_call("mapa-ubaci", 8, 8)
+        self.choose_language(other)
+        self.assertEqual(self.arrived(), [["8"], [self.t("mapa.opis.unos", 8, 8) + ", " + self.t("mapa.opis.stigao")]])
+
+    def record_growth(self):
+        """Starts recording, for each drawing of the table, how many entries it
+        shows, and each state the drawing and the panel pass through."""
+        self.d.execute_script("""
+            const tabela = document.getElementById('mapa-tabela');
+            const panel = document.getElementById('panel-mapa');
+            window.rast = {unosi: [], stanja: []};
+            new MutationObserver(() => rast.unosi.push(tabela.querySelectorAll('.unos').length))
+              .observe(tabela, {childList: true});
+            new MutationObserver(() => rast.stanja.push([panel.getAttribute('aria-busy'), tabela.dataset.animacija]))
+              .observe(panel, {attributes: true, subtree: true, attributeFilter: ['aria-busy', 'data-animacija']});""")
+
+    def recorded_growth(self):
+        return self.d.execute_script("return rast")
+
+    def test_the_growth_is_animated_with_its_state_exposed(self):
+        self.tab("mapa")
+        for _ in range(8):
+            self.click("mapa-demo")
+        self.record_growth()
+        self.click("mapa-demo")  # 7 entries in 8 buckets: the table grows first
+        self.assertEqual(self.d.execute_script(
+            "return [document.getElementById('panel-mapa').getAttribute('aria-busy'),"
+            " document.getElementById('mapa-tabela').dataset.animacija]"), ["true", "radi"])
+        self.map_settled()
+        recorded = self.recorded_growth()
+        # The 7 old entries arrive one by one, then the table with the new one.
+        self.assertEqual(recorded["unosi"], list(range(9)))
+        self.assertEqual(recorded["stanja"][0][1], "radi")
+        self.assertEqual(recorded["stanja"][-1], [None, "gotovo"])
+        self.assertEqual(self.arrived()[0], ["7"])
+
+    def test_reduced_motion_shows_the_grown_table_at_once(self):
+        self.d.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                               {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+        try:
+            self.open_page()
+            self.tab("mapa")
+            for _ in range(8):
+                self.click("mapa-demo")
+            self.record_growth()
+            self.click("mapa-demo")
+            self.assertEqual(self.text("mapa-rast"), self.t("mapa.rast", 8, 16, 7) + " " + self.t("mapa.rast.provereno"))
+            recorded = self.recorded_growth()
+            self.assertEqual(recorded["unosi"], [8])
+            self.assertEqual({tuple(state) for state in recorded["stanja"]} - {(None, "gotovo")}, set())
+            self.assertEqual(self.arrived()[0], ["7"])
+        finally:
+            self.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
+    @both_languages
+    def test_counted_words_agree_with_their_count(self, code):
+        words = {"sr": ["tabela od 2 korpe", "tabela od 8 korpi", "tabela od 32 korpe", "16 -> 32 korpe,",
+                        "lanac od 1 unosa:"],
+                 "en": ["table of 2 buckets", "table of 8 buckets", "table of 32 buckets", "16 -> 32 buckets,",
+                        "a chain of 1 entry:"]}[code]
+        self.tab("mapa")
+        shown = [self.init_map(1), self.init_map(3), self.init_map(5)]
+        self.init_map(4)
+        for key in range(14):
+            self.map_call("mapa-ubaci", key, key)
+        self.map_settled()
+        shown.append(self.text("mapa-rast"))
+        self.init_map(3)
+        self.map_call("mapa-ubaci", 0, 0)
+        shown.append(self.d.execute_script(
+            "return document.querySelector('#mapa-tabela .unos').closest('.korpa').querySelector('.za-citac').textContent"))
+        for text, part in zip(shown, words):
+            self.assertIn(part, text)
+
+    @large_input
+    def test_estimate_before_a_large_table_comes_from_a_measured_rate(self):
+        """Prints how near the estimate came to the time taken; asserts only
+        that the question names a measured rate and the result the time."""
+        self.tab("mapa")
+        for exponent in (25, 26):
+            self.type_into("mapa-stepen", str(exponent))
+            self.click("mapa-init")
+            question = self.confirmation()
+            pattern = re.escape(self.t("mapa.potvrda.vreme", "\x00", "\x00")).replace("\x00", "([0-9.]+)")
+            estimated, rate = (float(n) for n in re.search(pattern, question).groups())
+            self.click("dijalog-da")
+            self.wait_idle("mapa", 120)
+            message = self.text("mapa-poruka")
+            self.assertTrue(message.startswith(self.t("mapa.poziv", f"hm_inicijalizuj({exponent})", 0,
+                                                      self.t("mapa.init.0", 2 ** exponent))), message)
+            measured = float(re.search(re.escape(self.t("mapa.seme", 1, "\x00")).replace("\x00", "([0-9]+)"),
+                                       message).group(1)) / 1000
+            self.measured(f"estimate before 2^{exponent} buckets: {estimated:.1f} s at {rate:.1f} ns a bucket, "
+                          f"measured {measured:.2f} s, ratio {estimated / measured:.2f}")
+        self.renderer_peak("a table of 2^26 buckets")
+
     @large_input
     @both_languages
     def test_large_table_is_drawn_by_its_first_non_empty_buckets(self, code):
@@ -196,9 +354,8 @@ class TestMapa(PanelTest):
         self.hold("mapa-obrisi", f"hm_obrisi in 2^24 buckets ({code})")
         self.assertIn("broj_korpi 16777216, broj_elemenata 299,", self.text("mapa-podaci"))
         note = self.d.execute_script("return document.querySelector('#mapa-tabela .pomoc').textContent")
-        pattern = re.escape(self.t("mapa.korpe.vise", 16777216, "\x00", "\x00", "\x00")).replace("\x00", r"(\d+)")
-        nonempty, shown, rest = (int(n) for n in re.fullmatch(pattern, note).groups())
-        self.assertEqual((shown, rest), (256, nonempty - 256))
+        nonempty = int(re.findall(r"\d+", note)[1])
+        self.assertEqual(note, self.t("mapa.korpe.vise", 16777216, nonempty, 256, nonempty - 256))
         self.assertEqual(len(self.d.find_elements(By.CSS_SELECTOR, "#mapa-tabela .korpa")), 256)
         self.hold("mapa-init", f"hm_unisti and hm_inicijalizuj(24) ({code})")
         self.hold("mapa-unisti", f"hm_unisti of 2^24 buckets ({code})")

@@ -4,7 +4,7 @@ import re
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from driver import COLOURS, both_languages, contrast, page_path
+from driver import COLOURS, flat_items, both_languages, contrast, page_path
 from panels import PanelTest
 
 
@@ -176,13 +176,7 @@ class TestStrana(PanelTest):
         for _ in range(8):
             self.click("stablo-korak")
         heard, exposed = self.heard_lists("#stablo-opis")
-        flat = []
-
-        def walk(items):
-            for text, below in items:
-                flat.append(text)
-                walk(below)
-        walk(heard)
+        flat = flat_items(heard)
         drawn = self.d.execute_script("""
             return Array.from(document.querySelectorAll('#stablo-crtez g.cvor')).map(g => [
               g.querySelector('text.oznaka').textContent, (g.querySelector('text.oznaka-koraka') || {}).textContent || ''])""")
@@ -309,7 +303,7 @@ class TestStrana(PanelTest):
                 "stablo-rezultat": rezultat,
                 "stablo-korak-poruka": t("stablo.korak.dequeue", 1, "2, 3"),
                 "stablo-red": t("stablo.red", 2, "2 3", "1 "),
-                "mapa-poruka": t("mapa.demo", 9, 55, t("mapa.poziv", "hm_ubaci(7, 49)", 0, t("mapa.ubaci.0.dodat"))),
+                "mapa-poruka": "",  # the key's error replaced the ninth step's result
                 "mapa-rast": t("mapa.rast", 8, 16, 7) + " " + t("mapa.rast.provereno"),
                 "mapa-greska": t("mapa.broj.greska", t("mapa.polje.kljuc"), -2147483648, 2147483647),
                 "program-status": t("programi.status.greska"),

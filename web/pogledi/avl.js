@@ -3,8 +3,9 @@
 // it come from the model's trace (AvlTrag), whose last tree is checked
 // against the module's, node for node and by position.
 // Uses: AvlTrag, Brojevi, Memorija.Pogled (the module), Panel, Dijalog,
-// Crtez, Opis, AvlIzvor, Tekstovi. Offers: the global class `AvlPogled`,
-// built by the page with the view of the structures' module.
+// Crtez, Opis, AvlIzvor, AvlDnevnik (the log's list), Tekstovi.
+// Offers: the global class `AvlPogled`, built by the page with the view of
+// the structures' module.
 'use strict';
 
 class AvlPogled {
@@ -29,7 +30,7 @@ class AvlPogled {
     this.naCekanju = null; // an operation waiting for its prediction
     this.tok = null;       // the trace shown: {unos, i, tajmer, poznata, predvidjanje, ocenjeno}
     this.nacrtano = { stablo: null, oznake: new Map() };
-    this.stavke = [];      // the log's list items, one per entry
+    this.dnevnikLista = new AvlDnevnik(this.el('avl-dnevnik'), { ponovi: (i) => this.ponovi(i), nazad: () => this.nazadNaKraj() });
     this.napraviBrzine();
     this.povezi();
     this.panel.naPromenuJezika(() => this.prevedi());
@@ -408,67 +409,28 @@ class AvlPogled {
     });
   }
 
-  // ---- The log: one item per entry, kept and updated in place, with a
-  // button that replays the entry and names it; after a replay, a last
-  // item leads back to the end.
+  // ---- The log, each entry with its rebalancings and practice grade.
   osveziDnevnik() {
-    const lista = this.el('avl-dnevnik');
-    while (this.stavke.length > this.dnevnik.length) { this.stavke.pop().li.remove(); }
-    this.dnevnik.forEach((unos, i) => {
-      if (!this.stavke[i]) { this.stavke[i] = this.novaStavka(i); }
-      const stavka = this.stavke[i];
-      if (stavka.li.parentNode !== lista) { lista.appendChild(stavka.li); }
-      const tekst = this.tekstStavke(unos, i);
-      if (stavka.tekst.textContent !== tekst) { stavka.tekst.textContent = tekst; }
-      const ime = Tekstovi.t('avl.dnevnik.ponovi.unos', i + 1, this.tekstOperacije(unos));
-      if (stavka.dugme.getAttribute('aria-label') !== ime) {
-        stavka.dugme.setAttribute('aria-label', ime);
-        stavka.dugme.textContent = Tekstovi.t('avl.dnevnik.ponovi');
-      }
-      stavka.li.classList.toggle('neprimenjeno', i >= this.pozicija);
-    });
-    this.osveziPovratak(lista);
+    this.dnevnikLista.osvezi(this.dnevnik, this.pozicija, (unos, i) => ({
+      potpis: [Tekstovi.jezik(), this.uToku(unos, i)].join(),
+      tekst: () => this.tekstStavke(unos, i),
+      ime: () => Tekstovi.t('avl.dnevnik.ponovi.unos', i + 1, this.tekstOperacije(unos)),
+    }));
   }
+  // The entry being shown is listed once it has been shown to its end.
+  uToku(unos, i) { return Boolean(this.tok && this.tok.unos === unos && !this.tok.ocenjeno && i === this.pozicija - 1); }
   tekstStavke(unos, i) {
-    // The entry being shown is listed once it has been shown to its end.
-    const uToku = this.tok && this.tok.unos === unos && !this.tok.ocenjeno && i === this.pozicija - 1;
+    const uToku = this.uToku(unos, i);
     const menja = unos.op === 'ubaci' || unos.op === 'obrisi';
     return this.tekstUnosa(unos)() + (menja ? '; ' + (uToku ? '...' : Tekstovi.sroci(this.rebalansiranja(unos.zapis))) : '') +
       (unos.vezba && !uToku ? Tekstovi.t('avl.dnevnik.vezba', Tekstovi.t('avl.dnevnik.' + unos.vezba)) : '');
-  }
-  novaStavka(i) {
-    const li = document.createElement('li');
-    const tekst = li.appendChild(document.createElement('span'));
-    const dugme = li.appendChild(document.createElement('button'));
-    dugme.className = 'malo';
-    dugme.dataset.indeks = String(i);
-    dugme.addEventListener('click', () => this.ponovi(i));
-    return { li, tekst, dugme };
-  }
-  osveziPovratak(lista) {
-    if (this.pozicija < this.dnevnik.length) {
-      if (!this.povratak) {
-        this.povratak = document.createElement('li');
-        const dugme = this.povratak.appendChild(document.createElement('button'));
-        dugme.className = 'malo';
-        dugme.dataset.indeks = 'kraj';
-        dugme.addEventListener('click', () => this.nazadNaKraj());
-      }
-      this.povratak.firstChild.textContent = Tekstovi.t('avl.dnevnik.nazad');
-      lista.appendChild(this.povratak);
-    } else if (this.povratak) {
-      if (this.povratak.contains(document.activeElement) && this.stavke.length > 0) {
-        this.stavke[this.stavke.length - 1].dugme.focus();
-      }
-      this.povratak.remove();
-    }
   }
   nazadNaKraj() {
     this.zavrsiTok();
     this.ocistiPoruke();
     this.vratiDo(this.dnevnik.length);
     this.panel.najavi(Tekstovi.t('avl.najava.provera', this.panel.tekst('avl-provera')));
-    if (this.stavke.length > 0) { this.stavke[this.stavke.length - 1].dugme.focus(); }
+    this.dnevnikLista.fokusPoslednji();
   }
 
   // Rebuilds the tree from the log up to entry i, then shows entry i again,
