@@ -5,17 +5,14 @@
 // Standard output is taken byte by byte (FS.init), never line by line: a
 // line callback would drop the newlines and hold back a line that has none,
 // such as the breadth-first line. The bridge flushes after every printer.
-// Uses: the module factories (StruktureModul, program_*), Brojevi (the
-// global in the page, require in Node, where the model tests read trees).
+// Uses: the module factories (StruktureModul, program_*).
 // Offers: the global `Memorija`:
 //   pokreni(fabrika, pripremi, dodatno): an instance {m, izlaz, greske};
 //   Pogled: the view of the records, with `stablo`, the page's one reader of
-//     a tree from the module's memory;
-//   kljuc32, ceoBroj: Brojevi's, kept here for the panels that still ask.
+//     a tree from the module's memory.
 'use strict';
 
 const Memorija = (() => {
-  const brojevi = typeof Brojevi !== 'undefined' ? Brojevi : require('../modeli/brojevi.js');
   // Every field the page reads, by its name in the bridge's table, with the
   // size in bytes its reader takes; null for a record the page allocates
   // whatever its size.
@@ -175,7 +172,7 @@ const Memorija = (() => {
     }
   }
 
-  return { pokreni, Pogled, kljuc32: brojevi.kljuc32, ceoBroj: brojevi.ceoBroj };
+  return { pokreni, Pogled };
 })();
 
 if (typeof module !== 'undefined') module.exports = Memorija;
