@@ -43,7 +43,8 @@ const Crtez = (() => {
   // in in-order (their nearest common ancestor), so they stand a whole box
   // and a gap apart, while a node and its in-order neighbour, which lie on
   // different levels, may share columns. A box is as wide as the widest
-  // mark too, so that the marks of one level stand a gap apart.
+  // mark too (when `znak` gives any), so that the marks of one level stand
+  // a gap apart.
   function raspored(koren, natpis, znak) {
     const cvorovi = [];
     let kutija = 30;
@@ -91,6 +92,8 @@ const Crtez = (() => {
   //   kljucPutuje: {od: {x, y}, id, tekst}, a key label moving into node id;
   //   oznake: a map from id to {klasa, tekst}: a class for the node and a
   //     short text drawn beside it;
+  //   mestoZaOznake: when true, every box is as wide as the widest mark, so
+  //     that the marks of one level never touch;
   //   fokus: the id kept in view when the tree is wider than its frame (the
   //     root by default);
   //   natpis: the label of a node, c.oznaka by default;
@@ -104,7 +107,7 @@ const Crtez = (() => {
     const stara = opcije.stara || (pre ? pre.mesta : new Map());
     const natpis = opcije.natpis || ((c) => String(c.oznaka));
     const dostupno = sirinaOkvira(svg);
-    const znak = (c) => (opcije.oznake && opcije.oznake.has(c.id) && opcije.oznake.get(c.id).tekst) || '';
+    const znak = (c) => (opcije.mestoZaOznake && opcije.oznake && opcije.oznake.has(c.id) && opcije.oznake.get(c.id).tekst) || '';
     const r = uklopi(koren, dostupno, natpis, znak);
     const k = r.mera;
     const sirina = Math.max(dostupno, Math.ceil(r.sirina * k));
