@@ -99,7 +99,7 @@ var MapaPanel = (() => {
     }
 
     prikazane() {
-      return this.brojKorpi <= CRTANE_KORPE ? Array.from({ length: this.brojKorpi }, (x, i) => i)
+      return this.brojKorpi <= CRTANE_KORPE ? Array.from({ length: this.brojKorpi }, (_, i) => i)
         : RastMape.redomKorpi(this.lanci).slice(0, CRTANE_KORPE);
     }
 
@@ -130,25 +130,36 @@ var MapaPanel = (() => {
       const ranije = stigao && this.stigao && stigao.adresa === this.stigao.adresa ? null : this.stigao;
       Object.assign(this, { lanci, stigao });
       const cilj = this.prikazane();
-      const ostaju = new Set(cilj);
-      for (const [i, e] of this.korpe) {
-        if (!ostaju.has(i)) { e.remove(); this.korpe.delete(i); }
-      }
+      this.ukloni(new Set(cilj));
       let iza = null;
       for (const i of cilj.reverse()) {
-        let e = this.korpe.get(i);
-        if (!e || i === promenjena) {
-          const nova = this.kutije(i);
-          if (e) e.replaceWith(nova); else this.lista.insertBefore(nova, iza);
-          this.korpe.set(i, nova);
-          e = nova;
-        } else if (ranije && i === ranije.korpa) {
-          const unos = (lanci.get(i) || []).find((u) => u.adresa === ranije.adresa);
-          if (unos) odznaci(e, unos);
-        }
-        iza = e;
+        iza = this.korpe.has(i) && i !== promenjena ? this.zadrzi(i, ranije) : this.nacrtajKorpu(i, iza);
       }
       this.napomena();
+    }
+    // Takes away the buckets drawn that are no longer among those to draw.
+    ukloni(ostaju) {
+      for (const [i, e] of this.korpe) {
+        if (!ostaju.has(i)) {
+          e.remove();
+          this.korpe.delete(i);
+        }
+      }
+    }
+    // Bucket i drawn afresh, in its place or before `iza`.
+    nacrtajKorpu(i, iza) {
+      const nova = this.kutije(i);
+      const stara = this.korpe.get(i);
+      if (stara) stara.replaceWith(nova); else this.lista.insertBefore(nova, iza);
+      this.korpe.set(i, nova);
+      return nova;
+    }
+    // Bucket i as drawn, without the mark of the entry that arrived before.
+    zadrzi(i, ranije) {
+      const e = this.korpe.get(i);
+      const unos = ranije && ranije.korpa === i && (this.lanci.get(i) || []).find((u) => u.adresa === ranije.adresa);
+      if (unos) odznaci(e, unos);
+      return e;
     }
 
     // The table in the language of the moment.
