@@ -311,6 +311,19 @@ class TestMapa(PanelTest):
         for text, part in zip(shown, words):
             self.assertIn(part, text)
 
+    @both_languages
+    def test_question_says_when_no_rate_could_be_measured(self, code):
+        self.tab("mapa")
+        self.fill_heap()
+        try:
+            self.type_into("mapa-stepen", "25")
+            self.click("mapa-init")
+            self.assertIn(self.t("mapa.potvrda.bez-merenja"), self.confirmation())
+            self.click("dijalog-ne")
+            self.assertEqual(self.text("mapa-poruka"), self.t("mapa.init.otkazano"))
+        finally:
+            self.free_heap()
+
     @large_input
     def test_estimate_before_a_large_table_comes_from_a_measured_rate(self):
         """Prints how near the estimate came to the time taken; asserts only
