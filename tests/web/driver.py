@@ -44,7 +44,8 @@ PageTest (this module): the page in general
     shoot(name), shoot_at(name, w, h)  screenshots into the screenshot folder
     fill_heap(leave), free_heap()      the structures' module out of memory
 Module functions: native(program, folder), native_tree_demo(ulaz, ulaz2),
-contrast(rgb, rgb); COLOURS starts a script that reads computed colours.
+contrast(rgb, rgb), flat_items(heard); COLOURS starts a script that reads
+computed colours.
 The panels' own controls (avl(), build(), load_list(), map_call(), run_program()
 and the like) are in panels.py.
 """
@@ -251,6 +252,11 @@ COLOURS = """
   }
   function over(c, b) { return c.slice(0, 3).map((v, i) => v * c[3] + b[i] * (1 - c[3])); }
 """
+
+
+def flat_items(items):
+    """The own texts of nested list items from heard_lists, depth first."""
+    return [text for own, below in items for text in [own] + flat_items(below)]
 
 
 def shape(node):

@@ -1,7 +1,8 @@
 """The panels' controls as the tests drive them, on top of driver.PageTest:
 PanelTest is the base class of every test class.
 
-AVL:      avl(operation, key), speed(value), build(keys), marks(), step(), log(),
+AVL:      avl(operation, key), speed(value), build(keys), rl_case_at_step(step),
+          marks(), step(), log(),
           rebalancings(named), highlighted(), model_inorder(), heard_avl()
 Stablo:   load(button), load_levels(line), load_list(numbers), walk_marks(),
           call_message(file, function, code, state), drawn_at()
@@ -33,6 +34,16 @@ class AvlControls:
               document.getElementById('avl-ubaci').click();
             }""", [str(k) for k in keys])
         self.speed(before)
+
+    def rl_case_at_step(self, step):
+        """A fresh tree of 10 and 30, then 20 inserted step by step and shown at
+        the step numbered `step` (3 is the rebalancing, 4 the first rotation)."""
+        self.click("avl-oslobodi")
+        self.build([10, 30])
+        self.click("avl-koraci")
+        self.avl("ubaci", 20)
+        for _ in range(step - 1):
+            self.click("avl-sledeci")
 
     def marks(self):
         """The marked nodes: [label, classes but cvor, mark text]."""

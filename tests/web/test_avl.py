@@ -6,7 +6,7 @@ import pytest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from driver import COLOURS, ROOT, both_languages, contrast, native, page_path
+from driver import COLOURS, flat_items, ROOT, both_languages, contrast, native, page_path
 from panels import PanelTest
 
 # Textbook cases of AVL rebalancing: the keys inserted first, the operation
@@ -374,13 +374,7 @@ class TestAvl(PanelTest):
             self.click("avl-slucajni")
         heard, exposed = self.heard_avl()
         self.assertFalse(exposed)
-        flat = []
-
-        def walk(items):
-            for text, below in items:
-                flat.append(text)
-                walk(below)
-        walk(heard)
+        flat = flat_items(heard)
         drawn = self.d.execute_script(
             "return Array.from(document.querySelectorAll('#avl-crtez g.cvor title')).map(e => e.textContent)")
         self.assertEqual(len(drawn), 31)
@@ -502,12 +496,7 @@ class TestAvl(PanelTest):
             self.assertEqual(self.text("avl-izvor-naslov"), t("avl.izvor.naslov", "avl_ubaci"))
         # Mid-trace: the step's sentence, the message and the marks follow too.
         self.click("avl-vezba")
-        self.click("avl-oslobodi")
-        self.build([10, 30])
-        self.click("avl-koraci")
-        self.avl("ubaci", 20)
-        self.click("avl-sledeci")
-        self.click("avl-sledeci")
+        self.rl_case_at_step(3)
         self.drawn()
         for code in ("en", "sr"):
             self.choose_language(code)
@@ -729,12 +718,6 @@ class TestAvl(PanelTest):
         self.assertEqual(self.text("avl-vezba-ocena"), self.t("avl.vezba.pitanje", "avl_obrisi(5)"))
         self.axe("the AVL panel asking for a prediction")
         self.click("avl-vezba")
-        self.click("avl-oslobodi")
-        self.build([10, 30])
-        self.click("avl-koraci")
-        self.avl("ubaci", 20)
-        self.click("avl-sledeci")
-        self.click("avl-sledeci")
-        self.click("avl-sledeci")
+        self.rl_case_at_step(4)
         self.assertEqual(self.step(), "rotiraj_desno")
         self.axe("the AVL panel in the middle of a double rotation, step by step")

@@ -4,7 +4,7 @@ import re
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from driver import COLOURS, both_languages, contrast, page_path
+from driver import COLOURS, flat_items, both_languages, contrast, page_path
 from panels import PanelTest
 
 
@@ -176,13 +176,7 @@ class TestStrana(PanelTest):
         for _ in range(8):
             self.click("stablo-korak")
         heard, exposed = self.heard_lists("#stablo-opis")
-        flat = []
-
-        def walk(items):
-            for text, below in items:
-                flat.append(text)
-                walk(below)
-        walk(heard)
+        flat = flat_items(heard)
         drawn = self.d.execute_script("""
             return Array.from(document.querySelectorAll('#stablo-crtez g.cvor')).map(g => [
               g.querySelector('text.oznaka').textContent, (g.querySelector('text.oznaka-koraka') || {}).textContent || ''])""")

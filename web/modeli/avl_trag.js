@@ -31,23 +31,18 @@ const AvlTrag = (() => {
   const u = (mesto) => mesto.drzi[mesto.strana];
   const znak = (b) => (b > 0 ? '+' + b : String(b));
 
-  const rotirajDesno = (mesto) => {
-    const y = u(mesto);
-    const x = y.levo;
-    y.levo = x.desno;
-    x.desno = y;
-    azuriraj(y);
-    azuriraj(x);
-    mesto.drzi[mesto.strana] = x;
-  };
-  const rotirajLevo = (mesto) => {
-    const x = u(mesto);
-    const y = x.desno;
-    x.desno = y.levo;
-    y.levo = x;
-    azuriraj(x);
-    azuriraj(y);
-    mesto.drzi[mesto.strana] = y;
+  // A rotation of the subtree at mesto: 'desno' lifts its left child into
+  // its place, 'levo' its right child; the node that goes down is updated
+  // first, then the one that comes up.
+  const rotiraj = (mesto, smer) => {
+    const [penjeSe, spustaSe] = smer === 'desno' ? ['levo', 'desno'] : ['desno', 'levo'];
+    const dole = u(mesto);
+    const gore = dole[penjeSe];
+    dole[penjeSe] = gore[spustaSe];
+    gore[spustaSe] = dole;
+    azuriraj(dole);
+    azuriraj(gore);
+    mesto.drzi[mesto.strana] = gore;
   };
 
   // The tree as the drawing takes it, with the model's heights and balances.
@@ -102,7 +97,7 @@ const AvlTrag = (() => {
     { fokus: cvor.id, podaci: { id: cvor.id, balans: b, dete: dete.id, balansDeteta, slucaj, vrsta } });
     if (dvostruka) {
       const unutrasnji = levoTeze ? dete.desno : dete.levo;
-      if (levoTeze) { rotirajLevo({ drzi: cvor, strana: 'levo' }); } else { rotirajDesno({ drzi: cvor, strana: 'desno' }); }
+      rotiraj({ drzi: cvor, strana: levoTeze ? 'levo' : 'desno' }, levoTeze ? 'levo' : 'desno');
       trag.korak(levoTeze ? 'rotiraj_levo' : 'rotiraj_desno',
         [poruka(levoTeze ? 'avl.korak.rotacija.levo' : 'avl.korak.rotacija.desno', unutrasnji.kljuc, dete.kljuc,
           dete.visina, unutrasnji.visina), ' ', poruka('avl.korak.prviDeo')],
@@ -110,7 +105,7 @@ const AvlTrag = (() => {
         { fokus: unutrasnji.id, podaci: { spusta: dete.id, penje: unutrasnji.id } });
     }
     const pivot = levoTeze ? cvor.levo : cvor.desno;
-    if (levoTeze) { rotirajDesno(mesto); } else { rotirajLevo(mesto); }
+    rotiraj(mesto, levoTeze ? 'desno' : 'levo');
     trag.korak(levoTeze ? 'rotiraj_desno' : 'rotiraj_levo',
       poruka(levoTeze ? 'avl.korak.rotacija.desno' : 'avl.korak.rotacija.levo', pivot.kljuc, cvor.kljuc,
         cvor.visina, pivot.visina),

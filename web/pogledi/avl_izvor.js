@@ -5,53 +5,57 @@
 // Offers: the global `AvlIzvor`: granice(tekst, ime), istakni(ime).
 'use strict';
 
-var AvlIzvor = (function () {
+const AvlIzvor = (() => {
   // The lines of the definition of ime, with the comment block right above
   // it: {od, do} as character offsets, or null when there is none. A
   // definition starts at the margin, names ime followed by "(", and is not a
   // declaration; it ends with its own line or with the first "}" at the margin.
-  function granice(tekst, ime) {
-    var linije = tekst.split('\n');
-    var pocetak = [];
-    for (var i = 0, n = 0; i < linije.length; ++i) { pocetak.push(n); n += linije[i].length + 1; }
-    var glava = new RegExp('^[A-Za-z_][^;(]*\\b' + ime + '\\(');
-    for (var j = 0; j < linije.length; ++j) {
+  const granice = (tekst, ime) => {
+    const linije = tekst.split('\n');
+    const pocetak = [];
+    linije.reduce((n, linija) => { pocetak.push(n); return n + linija.length + 1; }, 0);
+    const glava = new RegExp('^[A-Za-z_][^;(]*\\b' + ime + '\\(');
+    for (let j = 0; j < linije.length; ++j) {
       if (!glava.test(linije[j]) || /;\s*$/.test(linije[j])) { continue; }
-      var kraj = j;
+      let kraj = j;
       if (!/\}\s*$/.test(linije[j])) {
         while (kraj < linije.length && linije[kraj] !== '}') { ++kraj; }
         if (kraj === linije.length) { return null; }
       }
-      var prvi = j;
+      let prvi = j;
       while (prvi > 0 && /^(\/\/|\/\*| \*)/.test(linije[prvi - 1])) { --prvi; }
       return { od: pocetak[prvi], do: pocetak[kraj] + linije[kraj].length };
     }
     return null;
-  }
+  };
 
-  var kod = document.getElementById('avl-izvor-kod');
-  var istaknuta;
+  const kod = document.getElementById('avl-izvor-kod');
+  const naslov = document.getElementById('avl-izvor-naslov');
+  let istaknuta;
+  const napisiNaslov = () => { naslov.textContent = Tekstovi.t('avl.izvor.naslov', kod.dataset.funkcija || '-'); };
 
   // Shows the source with ime's definition marked and scrolled into view;
   // an unknown name marks nothing.
-  function istakni(ime) {
+  const istakni = (ime) => {
     if (ime === istaknuta) { return; }
     istaknuta = ime;
-    var g = ime ? granice(AVL_IZVOR, ime) : null;
+    const deo = ime ? granice(AVL_IZVOR, ime) : null;
     kod.textContent = '';
-    kod.dataset.funkcija = g ? ime : '';
-    document.getElementById('avl-izvor-naslov').textContent = Tekstovi.t('avl.izvor.naslov', g ? ime : '-');
-    if (!g) { kod.textContent = AVL_IZVOR; return; }
-    kod.appendChild(document.createTextNode(AVL_IZVOR.slice(0, g.od)));
-    var oznaka = document.createElement('mark');
-    oznaka.textContent = AVL_IZVOR.slice(g.od, g.do);
+    kod.dataset.funkcija = deo ? ime : '';
+    napisiNaslov();
+    if (!deo) {
+      kod.textContent = AVL_IZVOR;
+      return;
+    }
+    kod.appendChild(document.createTextNode(AVL_IZVOR.slice(0, deo.od)));
+    const oznaka = document.createElement('mark');
+    oznaka.textContent = AVL_IZVOR.slice(deo.od, deo.do);
     kod.appendChild(oznaka);
-    kod.appendChild(document.createTextNode(AVL_IZVOR.slice(g.do)));
+    kod.appendChild(document.createTextNode(AVL_IZVOR.slice(deo.do)));
     kod.scrollTop = oznaka.offsetTop - 8;
-  }
-  Tekstovi.naPromenu(function () {
-    document.getElementById('avl-izvor-naslov').textContent = Tekstovi.t('avl.izvor.naslov', kod.dataset.funkcija || '-');
-  });
+  };
+
+  Tekstovi.naPromenu(napisiNaslov);
   istakni(null);
-  return { granice: granice, istakni: istakni };
+  return { granice, istakni };
 })();
