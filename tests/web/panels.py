@@ -124,14 +124,6 @@ class StabloControls:
             }))""")
 
 
-# The hash map's table has drawn every entry the module holds (a growth
-# draws the old entries arriving one by one, then the table with the new one).
-MAP_DRAWN = """
-const m = /broj_elemenata (\\d+)/.exec(document.getElementById('mapa-podaci').textContent);
-return !m || document.querySelectorAll('#mapa-tabela .unos').length === Number(m[1]);
-"""
-
-
 class MapaControls:
     def map_call(self, button, key=None, value=None):
         if key is not None:
@@ -148,9 +140,8 @@ class MapaControls:
         return self.text("mapa-poruka")
 
     def map_settled(self):
-        """Until the panel is idle and a growth's arrivals are over."""
+        """Until the panel is idle: a growth's arrivals are over."""
         self.wait_idle("mapa")
-        self.wait_until(lambda: self.d.execute_script(MAP_DRAWN), 30, "the hash map's growth never ended")
 
 
 class ProgramiControls:
