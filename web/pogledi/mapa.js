@@ -387,22 +387,14 @@ var MapaPanel = (() => {
     // A valid exponent destroys the old map first, as the header requires;
     // any other goes to the module on the live record, which refuses it.
     inicijalizuj(w, seme) {
-      if (w < 1 || w > 31) {
-        const odbijen = this.m._hm_inicijalizuj(this.zapis.adresa, w);
-        this.prikazi();
-        this.poruka(() => T('mapa.poziv', `hm_inicijalizuj(${w})`, odbijen,
-          T(odbijen === 1 ? 'mapa.init.opseg' : 'mapa.neslaganje')));
-        return odbijen;
-      }
+      if (w < 1 || w > 31) return this.odbij(w);
       this.m._hm_unisti(this.zapis.adresa);
       this.m._most_srand(seme);
       const hip = this.m.HEAPU8.length;
       const pocetak = performance.now();
       const kod = this.m._hm_inicijalizuj(this.zapis.adresa, w);
       const trajanje = performance.now() - pocetak;
-      if (kod === 0 && w > MERNI_STEPEN && this.m.HEAPU8.length - hip >= 0.9 * ProcenaTabele.bajtova(w)) {
-        this.novaMemorija.gradnja = ProcenaTabele.brzina(trajanje, ProcenaTabele.korpi(w));
-      }
+      if (kod === 0) this.zapamtiBrzinu(w, trajanje, this.m.HEAPU8.length - hip);
       this.lanci = new Map();
       this.prikazi();
       this.poruka(() => {
@@ -411,6 +403,19 @@ var MapaPanel = (() => {
         return T('mapa.poziv', `hm_inicijalizuj(${w})`, kod, tekst) + ' ' + T('mapa.seme', seme, trajanje.toFixed(0));
       });
       return kod;
+    }
+    odbij(w) {
+      const kod = this.m._hm_inicijalizuj(this.zapis.adresa, w);
+      this.prikazi();
+      this.poruka(() => T('mapa.poziv', `hm_inicijalizuj(${w})`, kod, T(kod === 1 ? 'mapa.init.opseg' : 'mapa.neslaganje')));
+      return kod;
+    }
+    // A large table built almost wholly on memory the heap grew to for it
+    // gives the rate on such memory.
+    zapamtiBrzinu(w, trajanje, porastHipa) {
+      if (w > MERNI_STEPEN && porastHipa >= 0.9 * ProcenaTabele.bajtova(w)) {
+        this.novaMemorija.gradnja = ProcenaTabele.brzina(trajanje, ProcenaTabele.korpi(w));
+      }
     }
     // ns a bucket of a trial table built and destroyed on the scratch
     // record, or null when it found no memory.
