@@ -395,3 +395,8 @@ class TestMapa(PanelTest):
         self.type_into("mapa-stepen", "x")
         self.click("mapa-init")
         self.axe("the hash map after a refused exponent and a malformed one")
+        self.type_into("mapa-stepen", "25")
+        self.click("mapa-init")
+        self.confirmation()
+        self.axe("the hash map's question before a large table")
+        self.click("dijalog-ne")
