@@ -32,7 +32,7 @@ const ProcenaTabele = (() => {
     return (naSlobodnoj * brzine.ponovljene + (korpi(stepen) - naSlobodnoj) * brzine.nove) / 1e9;
   }
 
-  return { BAJTOVA_PO_KORPI, BAJTOVA_PO_UNOSU, korpi, bajtova, bajtovaMape, trazi, brzina, sekundi };
+  return { korpi, bajtova, bajtovaMape, trazi, brzina, sekundi };
 })();
 
 if (typeof module !== 'undefined') module.exports = ProcenaTabele;
