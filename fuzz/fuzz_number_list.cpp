@@ -1,39 +1,18 @@
 // Number-list loader: any file content loads, prints and releases cleanly,
-// with the result of reading the same bytes with strtol, into the very tree
-// that inserting those numbers from the root builds. The input's length
-// picks the tree that the list extends: none, a search tree, or trees whose
-// values are out of search order.
+// with the result of the number-list model's plain reading of the same
+// bytes, into the very tree that inserting those numbers from the root
+// builds. The input's length picks the tree that the list extends: none, a
+// search tree, or trees whose values are out of search order.
 #include "fuzz_input.h"
+#include "number_list_model.h"
 #include "tree_shape.h"
 #include "velmor.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace {
-
-// The numbers as strtol reads them from a NUL-terminated copy of the file,
-// one after another, up to the first text that does not begin one (a NUL
-// byte included); 2 when a number falls outside the 32-bit range.
-int expected_values(const uint8_t *data, size_t size, std::vector<int32_t> &values)
-{
-    const std::string text(reinterpret_cast<const char *>(data), size);
-    for (const char *p = text.c_str();;) {
-        errno = 0;
-        char *end = nullptr;
-        const long value = std::strtol(p, &end, 10);
-        if (end == p) {
-            return 0;
-        }
-        if (errno == ERANGE || value < INT32_MIN || value > INT32_MAX) {
-            return 2;
-        }
-        values.push_back(static_cast<int32_t>(value));
-        p = end;
-    }
-}
 
 // Level-order lines of the trees that a list extends; the empty line leaves
 // the tree empty.
@@ -66,13 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const InputFile input(data, size);
     CvorStabla *root = base_tree(size);
     const int code = ucitaj_stablo_iz_datoteke(input.path(), &root);
-    std::vector<int32_t> values;
-    const int expected_code = expected_values(data, size, values);
+    const NumberListReading reading = read_number_list(std::string_view(reinterpret_cast<const char *>(data), size));
     CvorStabla *expected = base_tree(size);
-    for (const int32_t v : values) {
+    for (const int32_t v : reading.values) {
         dodaj_u_stablo(&expected, v);
     }
-    if (code != expected_code || !same_tree(root, expected)) {
+    if (code != reading.code || !same_tree(root, expected)) {
         std::abort();
     }
     obrisi_stablo(expected);

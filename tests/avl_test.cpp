@@ -2,6 +2,7 @@
 #include "avl_model.h"
 #include "capture.h"
 #include "fault.h"
+#include "leak_check.h"
 
 #include <gtest/gtest.h>
 
@@ -39,19 +40,9 @@ AvlCvor *node(int32_t kljuc, int32_t visina, AvlCvor *levo = nullptr, AvlCvor *d
     return n;
 }
 
-class Avl : public ::testing::Test {
+class Avl : public LeakChecked {
 protected:
-    void SetUp() override
-    {
-        fault_fail_at(0);
-        live_before = fault_outstanding();
-    }
-    void TearDown() override
-    {
-        avl_oslobodi(root);
-        EXPECT_EQ(fault_outstanding(), live_before) << "nodes leaked or freed twice";
-    }
-    int64_t live_before = 0;
+    void release() override { avl_oslobodi(root); }
     void insert(std::initializer_list<int32_t> keys)
     {
         for (const int32_t k : keys) {

@@ -1,6 +1,7 @@
 #include "korvel.h"
 #include "fault.h"
 #include "hm_model.h"
+#include "leak_check.h"
 
 #include <gtest/gtest.h>
 
@@ -42,20 +43,10 @@ Draws next_draws()
 
 bool same_record(const HmMapa &x, const HmMapa &y) { return std::memcmp(&x, &y, sizeof(HmMapa)) == 0; }
 
-class Hm : public ::testing::Test {
+class Hm : public LeakChecked {
 protected:
-    void SetUp() override
-    {
-        fault_fail_at(0);
-        live_before = fault_outstanding();
-    }
-    void TearDown() override
-    {
-        hm_unisti(&map);
-        EXPECT_EQ(fault_outstanding(), live_before) << "leaked or freed twice";
-    }
+    void release() override { hm_unisti(&map); }
     HmMapa map{};
-    int64_t live_before = 0;
 };
 
 TEST_F(Hm, RejectsOutOfRangeExponentAndNullRecordTouchingNothing)

@@ -3,6 +3,7 @@
 // it open, and a signal, without SA_RESTART, that interrupts the blocked read.
 #include "velmor.h"
 
+#include "leak_check.h"
 #include "process.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,9 @@ namespace {
 
 void ignore_signal(int) {}
 
-TEST(LevelOrderRead, FailedReadInTheFirstLineKeepsTheCallersTree)
+class LevelOrderRead : public LeakChecked {};
+
+TEST_F(LevelOrderRead, FailedReadInTheFirstLineKeepsTheCallersTree)
 {
     TempDir dir;
     const auto fifo = dir.path() / "ulaz2.txt";

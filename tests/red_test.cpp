@@ -1,5 +1,6 @@
 #include "red.h"
 #include "fault.h"
+#include "leak_check.h"
 #include "tree_model.h"
 
 #include <gtest/gtest.h>
@@ -10,21 +11,15 @@ namespace {
 
 CvorStabla *ref(int i) { return reinterpret_cast<CvorStabla *>(static_cast<uintptr_t>(i) * 16); }
 
-class Queue : public ::testing::Test {
+class Queue : public LeakChecked {
 protected:
     void SetUp() override
     {
-        fault_fail_at(0);
-        live_before = fault_outstanding();
+        LeakChecked::SetUp();
         inicijalizuj_red(&red);
     }
-    void TearDown() override
-    {
-        obrisi_red(&red);
-        EXPECT_EQ(fault_outstanding(), live_before) << "cells leaked or freed twice";
-    }
+    void release() override { obrisi_red(&red); }
     Red red{};
-    int64_t live_before = 0;
 };
 
 TEST_F(Queue, FreshQueueIsEmptyAndDequeueLeavesReceiverAlone)

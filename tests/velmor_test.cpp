@@ -1,6 +1,8 @@
 #include "velmor.h"
 #include "capture.h"
 #include "fault.h"
+#include "input_table.h"
+#include "leak_check.h"
 #include "process.h"
 #include "tree_model.h"
 #include "tree_shape.h"
@@ -33,21 +35,19 @@ size_t open_descriptors()
                                              std::filesystem::directory_iterator()));
 }
 
-class Tree : public ::testing::Test {
+class Tree : public LeakChecked {
 protected:
     void SetUp() override
     {
-        fault_fail_at(0);
-        live_before = fault_outstanding();
+        LeakChecked::SetUp();
         fds_before = open_descriptors();
     }
     void TearDown() override
     {
-        fault_fail_at(0);
-        obrisi_stablo(root);
-        EXPECT_EQ(fault_outstanding(), live_before) << "nodes leaked or freed twice";
+        LeakChecked::TearDown();
         EXPECT_EQ(open_descriptors(), fds_before) << "a file was left open";
     }
+    void release() override { obrisi_stablo(root); }
     int load_list(std::string_view contents, CvorStabla *&into)
     {
         return ucitaj_stablo_iz_datoteke(dir.write("ulaz.txt", std::string(contents)).c_str(), &into);
@@ -68,7 +68,6 @@ protected:
     }
     TempDir dir;
     CvorStabla *root = nullptr;
-    int64_t live_before = 0;
     size_t fds_before = 0;
 };
 
@@ -117,49 +116,26 @@ TEST_F(Tree, FailedNodeAllocationLeavesTheTreeUnchanged)
     EXPECT_EQ(empty, nullptr);
 }
 
-struct LoadCase {
-    const char *name;
-    std::string_view contents;
-    int code;
-    const char *shape;
-    friend void PrintTo(const LoadCase &c, std::ostream *os) { *os << c.name; }
-};
+std::vector<InputCase> table_cases(InputKind kind) { return read_input_table(INPUT_TABLE, kind); }
 
-std::string case_name(const ::testing::TestParamInfo<LoadCase> &p) { return p.param.name; }
+std::string case_name(const ::testing::TestParamInfo<InputCase> &p) { return p.param.name; }
 
-class NumberList : public Tree, public ::testing::WithParamInterface<LoadCase> {};
+// Each case of the input table: the result, and the tree that inserting the
+// values read from the root builds.
+class NumberList : public Tree, public ::testing::WithParamInterface<InputCase> {};
 
-TEST_P(NumberList, LoadsLikeScanfUpToTheFirstNonNumber)
+TEST_P(NumberList, LoadsTheTablesValues)
 {
-    EXPECT_EQ(load_list(GetParam().contents), GetParam().code);
-    EXPECT_EQ(tree_shape(root), GetParam().shape);
+    EXPECT_EQ(load_list(GetParam().input), GetParam().code);
+    CvorStabla *expected = nullptr;
+    for (const int32_t v : values_of(GetParam().expected)) {
+        ASSERT_EQ(dodaj_u_stablo(&expected, v), 0);
+    }
+    EXPECT_EQ(tree_shape(root), tree_shape(expected));
+    obrisi_stablo(expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NumberList,
-    ::testing::Values(LoadCase{"example", "5 3 8 1 4\n", 0, "(5 (3 (1 . .) (4 . .)) (8 . .))"},
-                      LoadCase{"stops_at_text", "7 x 9", 0, "(7 . .)"},
-                      LoadCase{"empty", "", 0, "."},
-                      LoadCase{"only_white_space", " \n\t\v\f\r\n ", 0, "."},
-                      LoadCase{"signs_and_lines", "+7\n\t-7", 0, "(7 (-7 . .) .)"},
-                      LoadCase{"crlf_line_ends", "1\r\n2\r3\r\n", 0, "(1 . (2 . (3 . .)))"},
-                      LoadCase{"stops_at_hash", "7 #9", 0, "(7 . .)"},
-                      LoadCase{"stops_at_parenthesis", "7 (9", 0, "(7 . .)"},
-                      LoadCase{"stops_at_asterisk", "7 *9", 0, "(7 . .)"},
-                      LoadCase{"stops_at_comma", "7 ,9", 0, "(7 . .)"},
-                      LoadCase{"stops_at_non_ascii", "7 \xc3\xa9" "9", 0, "(7 . .)"},
-                      LoadCase{"no_separator_needed", "1-2+3", 0, "(1 (-2 . .) (3 . .))"},
-                      LoadCase{"leading_zeros", "007 -0", 0, "(7 (0 . .) .)"},
-                      LoadCase{"digits_then_text", "12abc 5", 0, "(12 . .)"},
-                      LoadCase{"nul_ends_the_numbers", "5 3\0 8"sv, 0, "(5 (3 . .) .)"},
-                      LoadCase{"sign_without_digits", "- 5", 0, "."},
-                      LoadCase{"trailing_sign", "5 +", 0, "(5 . .)"},
-                      LoadCase{"equal_values", "4 4", 0, "(4 (4 . .) .)"},
-                      LoadCase{"range_limits", "2147483647 -2147483648", 0, "(2147483647 (-2147483648 . .) .)"},
-                      LoadCase{"above_range", "1 2147483648 3", 2, "(1 . .)"},
-                      LoadCase{"below_range", "-2147483649", 2, "."},
-                      LoadCase{"far_above_range", "5 99999999999999999999999", 2, "(5 . .)"}),
-    case_name);
+INSTANTIATE_TEST_SUITE_P(Table, NumberList, ::testing::ValuesIn(table_cases(InputKind::list)), case_name);
 
 TEST_F(Tree, NumberListReadsLongFilesOfEveryNumberLength)
 {
@@ -270,15 +246,42 @@ CvorStabla *insert_each(CvorStabla *root, const std::vector<int32_t> &values)
     return root;
 }
 
-// The nodes that a call allocates, in order.
-template <typename Call> std::vector<const void *> nodes_allocated_by(size_t most, Call call)
+// The nodes that a call allocates, in order; the count of its other
+// allocations, failed ones included, goes to *others.
+template <typename Call>
+std::vector<const void *> nodes_allocated_by(size_t most, Call call, uint64_t *others = nullptr)
 {
     std::vector<void *> log(most);
     fault_record(sizeof(CvorStabla), log.data(), log.size());
     call();
     log.resize(fault_recorded());
+    if (others != nullptr) {
+        *others = fault_others_recorded();
+    }
     fault_record(0, nullptr, 0);
     return {log.begin(), log.end()};
+}
+
+// The allocations of the number-list loader's record in a load of n
+// numbers whose order breaks at the breaks_at-th (1-based; 0: it never
+// breaks, and no record is needed). The record then needs room for the
+// numbers read so far; it starts with the least of 64, 128, 256, ... entries
+// that holds them and doubles each time it is full, and each growth
+// reallocates its three arrays once.
+uint64_t record_allocations(size_t breaks_at, size_t n)
+{
+    if (breaks_at == 0) {
+        return 0;
+    }
+    size_t capacity = 64;
+    while (capacity < breaks_at) {
+        capacity *= 2;
+    }
+    uint64_t growths = 1;
+    for (; capacity < n; capacity *= 2) {
+        ++growths;
+    }
+    return 3 * growths;
 }
 
 // Same shape and values, and in every place the node allocated at the same
@@ -398,29 +401,33 @@ TEST_F(Tree, NumberListFollowsTheTreeNotItsOrder)
 TEST_F(Tree, NumberListKeepsTheValuesBeforeAnyFailedAllocation)
 {
     // Every allocation failing in turn, node or the loader's own memory: the
-    // result is 1 and the tree holds the values read before, as inserting
-    // them would have linked them. Lists in order, out of order from the
-    // start, long enough to grow the loader's memory, and in order for long
-    // before the order breaks.
+    // result is 1, nothing is asked for after the failure, and the tree
+    // holds the values read before, as inserting them would have linked
+    // them. Lists in order, out of order from the start, long enough to grow
+    // the loader's memory, and in order for long before the order breaks.
+    // A load that completes makes its record's allocations and no more.
     std::mt19937 rng(3);
-    std::vector<int32_t> random(300);
-    for (int32_t &v : random) {
-        v = static_cast<int32_t>(rng() % 1000);
+    std::vector<int32_t> random{5, 3, 8};
+    while (random.size() < 300) {
+        random.push_back(static_cast<int32_t>(rng() % 1000));
     }
     std::vector<int32_t> breaks_late;
     for (int32_t v = 0; v < 200; ++v) {
         breaks_late.push_back(v / 3);
     }
     breaks_late.insert(breaks_late.end(), {50, 7, 300, 7});
+    // 3 leaves the stretch that 70 began: it reaches another link of the
+    // tree.
     const struct {
         const char *name;
         const char *level_line;
         std::vector<int32_t> values;
-    } cases[] = {{"ascending", nullptr, {1, 2, 3, 4}},
-                 {"out_of_order", nullptr, {5, 3, 8, 1, 4, 3, 9, 8}},
-                 {"out_of_order_into_a_tree", "[50, 90, 10, 5, 95, null, 1]", {70, 3, 99, 50, 7, 92, 10}},
-                 {"long_random", nullptr, random},
-                 {"order_breaks_late", nullptr, breaks_late}};
+        size_t breaks_at;
+    } cases[] = {{"ascending", nullptr, {1, 2, 3, 4}, 0},
+                 {"out_of_order", nullptr, {5, 3, 8, 1, 4, 3, 9, 8}, 3},
+                 {"out_of_order_into_a_tree", "[50, 90, 10, 5, 95, null, 1]", {70, 3, 99, 50, 7, 92, 10}, 2},
+                 {"long_random", nullptr, random, 3},
+                 {"order_breaks_late", nullptr, breaks_late, 201}};
     for (const auto &c : cases) {
         const auto path = dir.write("ulaz.txt", as_list(c.values));
         const size_t n = c.values.size();
@@ -429,13 +436,18 @@ TEST_F(Tree, NumberListKeepsTheValuesBeforeAnyFailedAllocation)
                 ASSERT_EQ(load_levels(c.level_line, into), 0);
             }
         };
+        const uint64_t record = record_allocations(c.breaks_at, n);
         size_t kept_before = 0;
+        uint64_t others_before = 0;
         for (uint64_t k = 1;; ++k) {
             make_base(root);
             int code = -1;
+            uint64_t others = 0;
             fault_fail_at(k);
-            const auto loaded = nodes_allocated_by(n + 1, [&] { code = ucitaj_stablo_iz_datoteke(path.c_str(), &root); });
-            const bool failed = k <= fault_attempts();
+            const auto loaded = nodes_allocated_by(
+                n + 1, [&] { code = ucitaj_stablo_iz_datoteke(path.c_str(), &root); }, &others);
+            const uint64_t attempts = fault_attempts();
+            const bool failed = k <= attempts;
             fault_fail_at(0);
             const size_t kept = loaded.size();
             CvorStabla *expected = nullptr;
@@ -450,66 +462,61 @@ TEST_F(Tree, NumberListKeepsTheValuesBeforeAnyFailedAllocation)
             if (!failed) {
                 EXPECT_EQ(code, 0) << c.name;
                 EXPECT_EQ(kept, n) << c.name;
+                EXPECT_EQ(others, record) << c.name << ": the loader's own allocations";
                 break;
             }
             EXPECT_EQ(code, 1) << c.name << ", allocation " << k;
+            EXPECT_EQ(attempts, k) << c.name << ": allocations asked for after allocation " << k << " failed";
             EXPECT_LT(kept, n) << c.name << ", allocation " << k;
             EXPECT_GE(kept, kept_before) << c.name << ", allocation " << k;
+            EXPECT_LE(others, record) << c.name << ", allocation " << k;
+            EXPECT_GE(others, others_before) << c.name << ", allocation " << k;
             kept_before = kept;
+            others_before = others;
         }
     }
 }
 
-class LevelOrder : public Tree, public ::testing::WithParamInterface<LoadCase> {};
-
-TEST_P(LevelOrder, BuildsTheDescribedShape)
+TEST_F(Tree, NumberListRecordDoublesFrom64Entries)
 {
-    EXPECT_EQ(load_levels(GetParam().contents), GetParam().code);
-    EXPECT_EQ(tree_shape(root), GetParam().shape);
+    // Lists that ascend but for the breaks_at-th number, which breaks the
+    // order: the record's allocations either side of its capacities, a
+    // record started for a stretch that fills one, and a list needing none.
+    const struct {
+        size_t breaks_at;
+        size_t n;
+    } loads[] = {{0, 1000}, {3, 3},   {3, 63},  {3, 64},  {3, 65},   {3, 128},  {3, 129},
+                 {3, 1000}, {64, 64}, {64, 65}, {65, 65}, {65, 200}, {129, 129}};
+    for (const auto &load : loads) {
+        std::vector<int32_t> values;
+        for (size_t i = 0; i < load.n; ++i) {
+            values.push_back(i + 1 == load.breaks_at ? -1 : static_cast<int32_t>(i));
+        }
+        const auto path = dir.write("ulaz.txt", as_list(values));
+        uint64_t others = 0;
+        const auto loaded = nodes_allocated_by(
+            load.n + 1, [&] { ASSERT_EQ(ucitaj_stablo_iz_datoteke(path.c_str(), &root), 0); }, &others);
+        EXPECT_EQ(loaded.size(), load.n);
+        EXPECT_EQ(others, record_allocations(load.breaks_at, load.n))
+            << load.n << " numbers, the order broken at " << load.breaks_at;
+        CvorStabla *expected = insert_each(nullptr, values);
+        EXPECT_TRUE(same_tree(root, expected)) << load.n << " numbers, the order broken at " << load.breaks_at;
+        obrisi_stablo(expected);
+        obrisi_stablo(root);
+        root = nullptr;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LevelOrder,
-    ::testing::Values(LoadCase{"example", "[1, 2, 3, null, 4, 5]\n", 0, "(1 (2 . (4 . .)) (3 (5 . .) .))"},
-                      LoadCase{"bare_tokens", "1 2 3 null 4 5", 0, "(1 (2 . (4 . .)) (3 (5 . .) .))"},
-                      LoadCase{"wider", "[5, 3, 8, 1, 4, null, 9]", 0, "(5 (3 (1 . .) (4 . .)) (8 . (9 . .)))"},
-                      LoadCase{"runs_of_delimiters", "[[1,,\t2 ]]\r\n", 0, "(1 (2 . .) .)"},
-                      LoadCase{"unordered_and_equal", "[3, 3, 9, 9]", 0, "(3 (3 (9 . .) .) (9 . .))"},
-                      LoadCase{"null_root", "[null]", 0, "."},
-                      LoadCase{"null_root_ignores_rest", "[null, 1, x]", 0, "."},
-                      LoadCase{"queue_empties_first", "[1, null, null, 7]", 0, "(1 . .)"},
-                      LoadCase{"tokens_run_out", "[1, 2", 0, "(1 (2 . .) .)"},
-                      LoadCase{"only_first_line", "[1, 2, 3]\n[4, 5, 6]\n", 0, "(1 (2 . .) (3 . .))"},
-                      LoadCase{"signed", "[+7, -7]", 0, "(7 (-7 . .) .)"},
-                      LoadCase{"leading_white_space_in_tokens", "[\v5, \f6]", 0, "(5 (6 . .) .)"},
-                      LoadCase{"range_limits", "[2147483647, -2147483648]", 0, "(2147483647 (-2147483648 . .) .)"},
-                      LoadCase{"no_token", "[]", 2, "."},
-                      LoadCase{"empty_first_line", "\n[1]\n", 2, "."},
-                      LoadCase{"delimiters_only", " , [ ]\t\r\n", 2, "."},
-                      LoadCase{"malformed_root", "[x]", 2, "."},
-                      LoadCase{"malformed_later", "[1, x]", 2, "."},
-                      LoadCase{"decimal_point", "[7.5]", 2, "."},
-                      LoadCase{"null_is_case_sensitive", "[1, NULL]", 2, "."},
-                      LoadCase{"null_prefix", "[1, nullx]", 2, "."},
-                      LoadCase{"digits_then_text", "[1, 2, 3x]", 2, "."},
-                      LoadCase{"root_above_range", "[2147483648]", 2, "."},
-                      LoadCase{"child_below_range", "[1, -2147483649]", 2, "."},
-                      LoadCase{"child_far_above_range", "[1, 2, 99999999999999999999]", 2, "."},
-                      LoadCase{"hash_is_no_sign", "[#5]", 2, "."},
-                      LoadCase{"parenthesis_is_no_sign", "[(5]", 2, "."},
-                      LoadCase{"asterisk_is_no_sign", "[1, *5]", 2, "."},
-                      LoadCase{"plus_is_no_delimiter", "[1, 2+3]", 2, "."},
-                      LoadCase{"control_byte_is_no_delimiter", "[1, \x01]", 2, "."},
-                      LoadCase{"vertical_tab_is_no_delimiter", "[1, \v]", 2, "."},
-                      LoadCase{"escape_is_no_delimiter", "[1, \x1b]", 2, "."},
-                      LoadCase{"non_ascii_after_digits", "[5\xc3\xa9]", 2, "."},
-                      LoadCase{"non_ascii_token", "[1, \xc3\xa9]", 2, "."},
-                      LoadCase{"non_ascii_inside_a_token", "[1, 2\xc3\xa9, 3]", 2, "."},
-                      LoadCase{"latin1_byte_ends_a_token", "[1, 2\xe9]", 2, "."},
-                      LoadCase{"nul_inside_the_line", "[1, 2\0, 3]\n"sv, 2, "."},
-                      LoadCase{"nul_after_the_needed_tokens", "[1, null, null]\0\n"sv, 2, "."},
-                      LoadCase{"nul_after_the_line_end", "[1]\n\0"sv, 0, "(1 . .)"}),
-    case_name);
+// Each case of the input table: the result, and the tree in level order.
+class LevelOrder : public Tree, public ::testing::WithParamInterface<InputCase> {};
+
+TEST_P(LevelOrder, BuildsTheTablesTree)
+{
+    EXPECT_EQ(load_levels(GetParam().input), GetParam().code);
+    EXPECT_EQ(level_order_line(root), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LevelOrder, ::testing::ValuesIn(table_cases(InputKind::level)), case_name);
 
 TEST_F(LevelOrder, MissingEmptyOrUnreadableFileKeepsThePreviousTree)
 {

@@ -13,7 +13,8 @@
 
 #include <string>
 
-// "(key:height left right)", "." for an empty subtree.
+// "(key:height " and the left and right subtree with nothing between them,
+// then ")"; "." for an empty subtree: "(20:1 (10:0 ..)(30:0 ..))".
 std::string avl_shape(const AvlCvor *root);
 
 // Whether insertions may repeat a key already in the tree. With distinct

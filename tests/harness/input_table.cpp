@@ -1,9 +1,9 @@
 #include "input_table.h"
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -62,6 +62,52 @@ bool unescape(const std::string &quoted, std::string &bytes)
     return true;
 }
 
+// One case line as the table's regular expression reads it:
+// ^(list|level) +(\w+) +"([^"]*)" +(\d+) +(\[.*\])$
+bool parse(std::string_view line, InputCase &c)
+{
+    auto take = [&line](auto belongs) {
+        size_t n = 0;
+        while (n < line.size() && belongs(line[n])) {
+            ++n;
+        }
+        const std::string_view taken = line.substr(0, n);
+        line.remove_prefix(n);
+        return taken;
+    };
+    auto blanks = [&take] { return !take([](char ch) { return ch == ' '; }).empty(); };
+    auto is_digit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    auto in_name = [&is_digit](char ch) {
+        return is_digit(ch) || ch == '_' || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+    };
+    const std::string_view kind = take(in_name);
+    if ((kind != "list" && kind != "level") || !blanks()) {
+        return false;
+    }
+    c.kind = kind == "list" ? InputKind::list : InputKind::level;
+    c.name = take(in_name);
+    if (c.name.empty() || !blanks() || line.empty() || line[0] != '"') {
+        return false;
+    }
+    line.remove_prefix(1);
+    const std::string_view quoted = take([](char ch) { return ch != '"'; });
+    if (line.empty() || !unescape(std::string(quoted), c.input)) {
+        return false;
+    }
+    line.remove_prefix(1);
+    if (!blanks()) {
+        return false;
+    }
+    const std::string_view code = take(is_digit);
+    if (code.empty() || !blanks() || line.size() < 2 || line.front() != '[' ||
+        line.back() != ']') {
+        return false;
+    }
+    c.code = std::stoi(std::string(code));
+    c.expected = line;
+    return true;
+}
+
 } // namespace
 
 std::vector<InputCase> read_input_table(const std::filesystem::path &table, InputKind kind)
@@ -70,7 +116,6 @@ std::vector<InputCase> read_input_table(const std::filesystem::path &table, Inpu
     if (!in) {
         throw std::runtime_error(table.string() + " cannot be read");
     }
-    static const std::regex kCase(R"re(^(list|level) +(\w+) +"([^"]*)" +(\d+) +(\[.*\])$)re");
     std::vector<InputCase> cases;
     std::set<std::string> names;
     std::string line;
@@ -78,15 +123,10 @@ std::vector<InputCase> read_input_table(const std::filesystem::path &table, Inpu
         if (line.empty() || line[0] == '#') {
             continue;
         }
-        std::smatch field;
         InputCase c{};
-        if (!std::regex_match(line, field, kCase) || !unescape(field[3], c.input)) {
+        if (!parse(line, c)) {
             throw std::runtime_error(table.string() + ":" + std::to_string(number) + ": not a case: " + line);
         }
-        c.kind = field[1] == "list" ? InputKind::list : InputKind::level;
-        c.name = field[2];
-        c.code = std::stoi(field[4]);
-        c.expected = field[5];
         if (c.kind == kind && !names.insert(c.name).second) {
             throw std::runtime_error(table.string() + ":" + std::to_string(number) + ": a second case " + c.name);
         }

@@ -3,7 +3,9 @@
 // it holds a NUL byte; tokens split at "[], \t\r\n"; "null" for a missing
 // child; any other token a base-10 number as strtol reads it, with nothing
 // after it, within the 32-bit range. Each listed node takes the next two
-// tokens as its left and right child while tokens last.
+// tokens as its left and right child while tokens last. The fuzz target
+// holds the loader to it; tests/input_models_test.cpp holds it to the input
+// table.
 #pragma once
 
 #include "velmor.h"

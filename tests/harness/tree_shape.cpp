@@ -1,5 +1,6 @@
 #include "tree_shape.h"
 
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,32 @@ std::string tree_shape(const CvorStabla *root)
         }
     }
     return out;
+}
+
+std::string level_order_line(const CvorStabla *root)
+{
+    std::vector<std::string> entries;
+    std::deque<const CvorStabla *> queue;
+    if (root != nullptr) {
+        entries.push_back(std::to_string(root->vrednost));
+        queue.push_back(root);
+    }
+    for (; !queue.empty(); queue.pop_front()) {
+        for (const CvorStabla *child : {queue.front()->levo, queue.front()->desno}) {
+            entries.push_back(child == nullptr ? "null" : std::to_string(child->vrednost));
+            if (child != nullptr) {
+                queue.push_back(child);
+            }
+        }
+    }
+    while (!entries.empty() && entries.back() == "null") {
+        entries.pop_back();
+    }
+    std::string line = "[";
+    for (size_t i = 0; i < entries.size(); ++i) {
+        line += (i == 0 ? "" : ", ") + entries[i];
+    }
+    return line + "]";
 }
 
 bool same_tree(const CvorStabla *a, const CvorStabla *b,

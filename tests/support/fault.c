@@ -26,6 +26,7 @@ static size_t record_size;
 static void **record_log;
 static size_t record_capacity;
 static size_t recorded;
+static uint64_t others_recorded;
 
 void fault_record(size_t size, void **log, size_t capacity)
 {
@@ -33,9 +34,19 @@ void fault_record(size_t size, void **log, size_t capacity)
     record_log = log;
     record_capacity = capacity;
     recorded = 0;
+    others_recorded = 0;
 }
 
 size_t fault_recorded(void) { return recorded; }
+
+uint64_t fault_others_recorded(void) { return others_recorded; }
+
+static void count_other(void)
+{
+    if (record_log != NULL) {
+        ++others_recorded;
+    }
+}
 
 static int should_fail(void)
 {
@@ -45,6 +56,9 @@ static int should_fail(void)
 
 void *__wrap_malloc(size_t size)
 {
+    if (size != record_size) {
+        count_other();
+    }
     if (should_fail()) {
         return NULL;
     }
@@ -60,6 +74,7 @@ void *__wrap_malloc(size_t size)
 
 void *__wrap_calloc(size_t count, size_t size)
 {
+    count_other();
     if (should_fail()) {
         return NULL;
     }
@@ -72,6 +87,7 @@ void *__wrap_calloc(size_t count, size_t size)
 
 void *__wrap_realloc(void *ptr, size_t size)
 {
+    count_other();
     if (should_fail()) {
         return NULL;
     }

@@ -29,12 +29,16 @@ void fault_fail_at(uint64_t k);
 uint64_t fault_attempts(void);
 
 /* From now on, writes to log the address of each block of exactly `size`
- * bytes that malloc returns, in order, up to `capacity` of them; a null log
- * stops the recording. */
+ * bytes that malloc returns, in order, up to `capacity` of them, and counts
+ * every other allocation asked for: malloc of another size, calloc and
+ * realloc, failed ones included. A null log stops the recording. */
 void fault_record(size_t size, void **log, size_t capacity);
 
 /* Addresses written to the log since the last fault_record(). */
 size_t fault_recorded(void);
+
+/* Other allocations asked for since the last fault_record(). */
+uint64_t fault_others_recorded(void);
 
 /* Blocks obtained through malloc, calloc or realloc and not yet freed, since
  * start-up. */

@@ -354,6 +354,12 @@ class TestStablo(PanelTest):
         self.assertIn(self.t("stablo.lista.0.kraj", 5000000), self.text("stablo-rezultat"))
         self.copy_hold("copying the line of 5*10^6")
         self.switch_hold("en", "switching language with 5*10^6")
+        # A walk longer than one slice keeps the panel busy between its slices.
+        self.assertEqual(self.d.execute_script("document.getElementById('stablo-do-kraja').click();"
+                                               "return document.getElementById('panel-stablo').getAttribute('aria-busy')"),
+                         "true")
+        self.wait_idle("stablo", 120)
+        self.assertEqual(self.text("stablo-korak-poruka"), self.t("stablo.korak.isto"))
         self.renderer_peak("5*10^6 numbers")
 
     def watch_longest(self):
@@ -559,3 +565,19 @@ class TestStablo(PanelTest):
                     self.assertTrue(message.startswith(self.call_message(
                         "ulaz.txt" if kind == "list" else "ulaz2.txt",
                         "ucitaj_stablo_iz_datoteke" if kind == "list" else "ucitaj_nesortirano_stablo", 2, "\x00")), message)
+
+    # ---- the page's state while the walk runs
+    BUSY = ("return [document.getElementById('panel-stablo').getAttribute('aria-busy'),"
+            " document.getElementById('stablo-crtez').dataset.animacija]")
+
+    def test_the_walk_keeps_the_panel_busy_until_it_ends(self):
+        self.tab("stablo")
+        self.load_levels("[" + ", ".join(map(str, range(1, 16))) + "]")
+        self.click("stablo-do-kraja")
+        self.assertEqual(self.d.execute_script(self.BUSY), ["true", "radi"])
+        self.wait_text("stablo-korak-poruka", lambda text: text == self.t("stablo.korak.isto"), 60)
+        self.assertEqual(self.d.execute_script(self.BUSY), [None, "gotovo"])
+        self.load_levels("[1, 2, 3, 4, 5, 6, 7]")
+        self.click("stablo-do-kraja")
+        self.click("stablo-zaustavi")
+        self.assertEqual(self.d.execute_script(self.BUSY), [None, "gotovo"])

@@ -146,7 +146,7 @@ const StabloPogled = (() => {
       this.svg = this.el('stablo-crtez');
       this.stablo = new Stablo(pogled);
       this.redObilaska = new RedModula(pogled);
-      this.ucitava = false;    // a load is asked for or running; the buttons wait
+      this.poslovi = new Set(); // a load asked for or running, a large tree's printing: the buttons wait
       this.ceoRed = '';        // the module's breadth-first line of the tree shown
       this.mesta = new Map();  // positions of the drawn nodes, by id
       this.nacrtano = null;    // the drawn tree as read, or null when too large
@@ -194,22 +194,31 @@ const StabloPogled = (() => {
       this.panel.najavi(rezultat || greska);
     }
 
-    // ---- The tree shown: drawn up to CRTEZ_DO nodes, else summed up.
-    prikazi(stara) {
+    // ---- The tree shown: drawn up to CRTEZ_DO nodes, else summed up. The
+    // breadth-first line of a larger tree is printed in a task of its own;
+    // posle() is called once the line is shown.
+    prikazi(stara, posle = () => {}) {
       this.zaustaviObilazak();
       const s = this.stablo.sazetak();
       if (s.broj <= CRTEZ_DO) {
         this.nacrtano = { koren: this.stablo.procitaj() };
         this.prikaziCrtez(true);
         this.nacrtaj(stara, 500);
-      } else {
-        this.nacrtano = null;
-        this.mesta = new Map();
-        this.prikaziCrtez(false);
-        const nivoi = s.prvi.map((n, i) => '  ' + i + ': ' + n).join('\n');
-        this.panel.pisi('stablo-sazetak', P('stablo.sazetak', s.broj, s.visina, nivoi));
+        this.prikaziSirinu();
+        posle();
+        return s;
       }
-      this.prikaziSirinu();
+      this.nacrtano = null;
+      this.mesta = new Map();
+      this.prikaziCrtez(false);
+      const nivoi = s.prvi.map((n, i) => '  ' + i + ': ' + n).join('\n');
+      this.panel.pisi('stablo-sazetak', P('stablo.sazetak', s.broj, s.visina, nivoi));
+      this.pocni('ispis');
+      this.zadatak(() => {
+        this.prikaziSirinu();
+        posle();
+        this.zavrsi('ispis');
+      });
       return s;
     }
 
@@ -263,28 +272,29 @@ const StabloPogled = (() => {
     // the module's call, and the tree read back and drawn, each in a task of
     // its own, so that the page takes its events between them. The panel is
     // busy until the last one, and its buttons do nothing meanwhile.
-    pocni() {
-      this.ucitava = true;
-      this.panel.radi('ucitavanje');
+    pocni(posao = 'ucitavanje') {
+      this.poslovi.add(posao);
+      this.panel.radi(posao);
     }
-    zavrsi() {
-      this.ucitava = false;
-      this.panel.gotovo('ucitavanje');
+    zavrsi(posao = 'ucitavanje') {
+      this.poslovi.delete(posao);
+      this.panel.gotovo(posao);
     }
+    get zauzet() { return this.poslovi.size > 0; }
     // Runs posao in a task of its own; a throw ends the busy state.
     zadatak(posao) {
       setTimeout(() => {
         try {
           posao();
         } catch (e) {
-          this.zavrsi();
+          this.poslovi.forEach((p) => this.zavrsi(p));
           throw e;
         }
       }, 0);
     }
 
     ucitajPolje(vrsta) {
-      if (this.ucitava) { return; }
+      if (this.zauzet) { return; }
       const tekst = this.el(vrsta.polje).value;
       this.ucitaj(vrsta, { tekst, sadrzaj: tekst });
     }
@@ -294,7 +304,7 @@ const StabloPogled = (() => {
     // neither a digit nor a delimiter, as it is for the loaders.
     ucitajDatoteku(vrsta, izbor) {
       const datoteka = izbor.files[0];
-      if (!datoteka || this.ucitava) { return; }
+      if (!datoteka || this.zauzet) { return; }
       this.pocni();
       datoteka.arrayBuffer().then((bafer) => {
         izbor.value = '';
@@ -357,17 +367,18 @@ const StabloPogled = (() => {
 
     prikaziUcitano({ vrsta, citanje, rezultat, pre, posle, trajanje }) {
       const crtanje = performance.now();
-      const s = this.prikazi(new Map());
-      const prikaz = performance.now() - crtanje;
+      // The drawing and the line, from the drawing's start to the line shown.
+      const s = this.prikazi(new Map(), () => {
+        this.panel.pisi('stablo-vreme', P('stablo.vreme', trajanje.toFixed(0), (performance.now() - crtanje).toFixed(0)));
+      });
       const opis = vrsta === LISTA ? opisListe(rezultat, citanje) : opisNivoa(rezultat, citanje, pre, posle);
       const poziv = P('stablo.poziv', vrsta.ime, vrsta.funkcija, rezultat, opis, stanje(s));
       this.ishod(vrsta === LISTA ? [poziv, ' ', P('stablo.sveze')] : poziv, null);
-      this.panel.pisi('stablo-vreme', P('stablo.vreme', trajanje.toFixed(0), prikaz.toFixed(0)));
       this.zavrsi();
     }
 
     dodaj() {
-      if (this.ucitava) { return; }
+      if (this.zauzet) { return; }
       const v = Brojevi.kljuc32(this.el('stablo-vrednost').value);
       if (v === null) {
         this.ishod(null, P('stablo.vrednost.greska'));
@@ -458,7 +469,7 @@ const StabloPogled = (() => {
     }
 
     korakPoKorak() {
-      if (this.ucitava) { return; }
+      if (this.zauzet) { return; }
       this.zaustaviAnimaciju();
       this.zapocniObilazak();
       this.jedanKorak();
@@ -470,7 +481,7 @@ const StabloPogled = (() => {
     // operations, in slices of at most ODSECAK ms so that the page stays
     // live, the panel busy meanwhile. "Zaustavi" stops either.
     doKraja() {
-      if (this.ucitava) { return; }
+      if (this.zauzet) { return; }
       this.zaustaviAnimaciju();
       this.zapocniObilazak();
       this.el('stablo-zaustavi').disabled = false;
