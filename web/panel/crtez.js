@@ -8,51 +8,58 @@
 // show the key alone, and a tree still too wide scrolls with the node of
 // interest in view. Everything is drawn in pixels of the frame, so that the
 // positions of one drawing are the starting points of the next.
+//
+// Uses: the document (SVG), ResizeObserver. Offers: the global `Crtez`:
+// nacrtaj(svg, koren, opcije) and zavrsi(svg). The drawing's
+// data-animacija is "radi" while it glides and "gotovo" once it rests.
 'use strict';
 
-var Crtez = (function () {
-  var SVG = 'http://www.w3.org/2000/svg';
-  var SLOVO = 7.4;      // width of a label character at 12 px
-  var PISMO = 12;       // label size at scale 1
-  var VISINA = 26;      // node box height
-  var NIVO = 58;        // distance between levels
-  var RAZMAK = 6;       // gap between two boxes of one level
-  var IVICA = 8;        // margin around the tree
-  var VRH = 20;         // margin above it, for the marks of the root
-  var NAJMANJE = 0.75;  // smallest scale: labels of 9 px
-  var animacije = new WeakMap();
-  var poslednje = new WeakMap();
+const Crtez = (() => {
+  const SVG = 'http://www.w3.org/2000/svg';
+  const SLOVO = 7.4;      // width of a label character at 12 px
+  const PISMO = 12;       // label size at scale 1
+  const VISINA = 26;      // node box height
+  const NIVO = 58;        // distance between levels
+  const RAZMAK = 6;       // gap between two boxes of one level
+  const IVICA = 8;        // margin around the tree
+  const VRH = 20;         // margin above it, for the marks of the root
+  const NAJMANJE = 0.75;  // smallest scale: labels of 9 px
+  const animacije = new WeakMap();
+  const poslednje = new WeakMap();
 
   function element(ime, atributi, roditelj) {
-    var e = document.createElementNS(SVG, ime);
-    for (var a in atributi) { e.setAttribute(a, atributi[a]); }
+    const e = document.createElementNS(SVG, ime);
+    for (const a in atributi) { e.setAttribute(a, atributi[a]); }
     if (roditelj) { roditelj.appendChild(e); }
     return e;
   }
 
   function kratko(c) { return c.kratko !== undefined ? c.kratko : String(c.oznaka).split('(')[0]; }
 
-  // Positions in units of scale 1, for labels chosen by `natpis`. `cvor` is
+  // Positions in units of scale 1, for labels chosen by `natpis` and the
+  // marks drawn above the boxes, `znak(c)` ('' for none). `cvor` is
   // {id, oznaka, levo, desno}. Each node takes half a box of width in
   // in-order: two nodes of one level always have another node between them
   // in in-order (their nearest common ancestor), so they stand a whole box
   // and a gap apart, while a node and its in-order neighbour, which lie on
-  // different levels, may share columns.
-  function raspored(koren, natpis) {
-    var cvorovi = [];
-    var kutija = 30;
-    var dubina = 0;
+  // different levels, may share columns. A box is as wide as the widest
+  // mark too (when `znak` gives any), so that the marks of one level stand
+  // a gap apart.
+  function raspored(koren, natpis, znak) {
+    const cvorovi = [];
+    let kutija = 30;
+    let dubina = 0;
     (function obidji(c, d) {
       if (!c) { return; }
       obidji(c.levo, d + 1);
       cvorovi.push({ c: c, d: d });
-      kutija = Math.max(kutija, natpis(c).length * SLOVO + 10);
+      kutija = Math.max(kutija, natpis(c).length * SLOVO + 10, znak(c).length * SLOVO + 10);
       dubina = Math.max(dubina, d);
       obidji(c.desno, d + 1);
     })(koren, 0);
-    var pola = (kutija + RAZMAK) / 2;
-    var mesta = new Map();
-    cvorovi.forEach(function (u, i) {
+    const pola = (kutija + RAZMAK) / 2;
+    const mesta = new Map();
+    cvorovi.forEach((u, i) => {
       mesta.set(u.c.id, { x: IVICA + kutija / 2 + i * pola, y: VRH + VISINA / 2 + u.d * NIVO, c: u.c });
     });
     if (!koren) { return { mesta: mesta, sirina: 60, visina: 40, kutija: kutija, natpis: natpis }; }
@@ -62,16 +69,16 @@ var Crtez = (function () {
 
   // The layout and scale for a frame `dostupno` pixels wide: full labels
   // scaled down to 9 px, then keys alone, scaled the same way, then scroll.
-  function uklopi(koren, dostupno, natpis) {
-    var pun = raspored(koren, natpis);
+  function uklopi(koren, dostupno, natpis, znak) {
+    const pun = raspored(koren, natpis, znak);
     if (pun.sirina * NAJMANJE <= dostupno) { pun.mera = Math.min(1, dostupno / pun.sirina); return pun; }
-    var kljucevi = raspored(koren, kratko);
+    const kljucevi = raspored(koren, kratko, znak);
     kljucevi.mera = Math.max(NAJMANJE, Math.min(1, dostupno / kljucevi.sirina));
     return kljucevi;
   }
 
   function sirinaOkvira(svg) {
-    var okvir = svg.parentNode;
+    const okvir = svg.parentNode;
     return okvir && okvir.clientWidth > 0 ? okvir.clientWidth : Math.max(200, window.innerWidth - 64);
   }
 
@@ -85,6 +92,8 @@ var Crtez = (function () {
   //   kljucPutuje: {od: {x, y}, id, tekst}, a key label moving into node id;
   //   oznake: a map from id to {klasa, tekst}: a class for the node and a
   //     short text drawn beside it;
+  //   mestoZaOznake: when true, every box is as wide as the widest mark, so
+  //     that the marks of one level never touch;
   //   fokus: the id kept in view when the tree is wider than its frame (the
   //     root by default);
   //   natpis: the label of a node, c.oznaka by default;
@@ -93,33 +102,33 @@ var Crtez = (function () {
   //     the end itself with zavrsi(svg).
   // A node absent from `stara`, when it is given, has the class "nov".
   // While nodes glide, the drawing holds both their old and new places.
-  function nacrtaj(svg, koren, opcije) {
-    opcije = opcije || {};
-    var pre = poslednje.get(svg);
-    var stara = opcije.stara || (pre ? pre.mesta : new Map());
-    var natpis = opcije.natpis || function (c) { return String(c.oznaka); };
-    var dostupno = sirinaOkvira(svg);
-    var r = uklopi(koren, dostupno, natpis);
-    var k = r.mera;
-    var sirina = Math.max(dostupno, Math.ceil(r.sirina * k));
-    var visina = Math.ceil(r.visina * k);
-    var pomak = (sirina - r.sirina * k) / 2;
-    var mesta = new Map();
-    r.mesta.forEach(function (m, id) { mesta.set(id, { x: pomak + m.x * k, y: m.y * k, c: m.c }); });
-    var kutija = r.kutija * k;
-    var prethodna = animacije.get(svg);
+  function nacrtaj(svg, koren, opcije = {}) {
+    const pre = poslednje.get(svg);
+    const stara = opcije.stara || (pre ? pre.mesta : new Map());
+    const natpis = opcije.natpis || ((c) => String(c.oznaka));
+    const dostupno = sirinaOkvira(svg);
+    const znak = (c) => (opcije.mestoZaOznake && opcije.oznake && opcije.oznake.has(c.id) && opcije.oznake.get(c.id).tekst) || '';
+    const r = uklopi(koren, dostupno, natpis, znak);
+    const k = r.mera;
+    const sirina = Math.max(dostupno, Math.ceil(r.sirina * k));
+    const visina = Math.ceil(r.visina * k);
+    const pomak = (sirina - r.sirina * k) / 2;
+    const mesta = new Map();
+    r.mesta.forEach((m, id) => { mesta.set(id, { x: pomak + m.x * k, y: m.y * k, c: m.c }); });
+    const kutija = r.kutija * k;
+    const prethodna = animacije.get(svg);
     if (prethodna) { cancelAnimationFrame(prethodna); }
     while (svg.firstChild) { svg.removeChild(svg.firstChild); }
-    var trajanje = opcije.trajanje || 0;
+    const trajanje = opcije.trajanje || 0;
     // The old places of gliding nodes widen the drawing until they arrive.
-    var sirinaPuta = sirina;
-    var visinaPuta = visina;
+    let sirinaPuta = sirina;
+    let visinaPuta = visina;
     function obuhvati(m) {
       sirinaPuta = Math.max(sirinaPuta, Math.ceil(m.x + kutija / 2 + IVICA));
       visinaPuta = Math.max(visinaPuta, Math.ceil(m.y + VISINA * k / 2 + IVICA));
     }
     if (trajanje > 0) {
-      mesta.forEach(function (m, id) { if (stara.has(id)) { obuhvati(stara.get(id)); } });
+      mesta.forEach((m, id) => { if (stara.has(id)) { obuhvati(stara.get(id)); } });
       if (opcije.kljucPutuje) { obuhvati(opcije.kljucPutuje.od); }
     }
     function velicina(s, v) {
@@ -130,68 +139,68 @@ var Crtez = (function () {
     velicina(sirinaPuta, visinaPuta);
     svg.dataset.natpisi = r.natpis === kratko ? 'kljucevi' : 'puni';
     svg.dataset.okvir = String(dostupno);
-    var ivice = element('g', { 'class': 'ivice' }, svg);
-    var cvorovi = element('g', { 'class': 'cvorovi' }, svg);
-    var pismo = (PISMO * k).toFixed(2) + 'px';
-    var delovi = [];
-    mesta.forEach(function (mesto, id) {
-      var od = stara.get(id) || mesto;
-      var nov = !stara.has(id);
-      var oznaka = opcije.oznake && opcije.oznake.get(id);
-      var g = element('g', { 'class': 'cvor' + (opcije.istaknuti && opcije.istaknuti.has(id) ? ' nadjen' : '') +
+    const ivice = element('g', { 'class': 'ivice' }, svg);
+    const cvorovi = element('g', { 'class': 'cvorovi' }, svg);
+    const pismo = (PISMO * k).toFixed(2) + 'px';
+    const delovi = [];
+    mesta.forEach((mesto, id) => {
+      const od = stara.get(id) || mesto;
+      const nov = !stara.has(id);
+      const oznaka = opcije.oznake && opcije.oznake.get(id);
+      const g = element('g', { 'class': 'cvor' + (opcije.istaknuti && opcije.istaknuti.has(id) ? ' nadjen' : '') +
         (opcije.pogresni && opcije.pogresni.has(id) ? ' pogresan' : '') + (opcije.stara && nov ? ' nov' : '') +
         (oznaka ? ' ' + oznaka.klasa : ''), 'data-id': id }, cvorovi);
       element('title', {}, g).textContent = natpis(mesto.c);
       element('rect', { x: -kutija / 2, y: -VISINA * k / 2, width: kutija, height: VISINA * k, rx: 7 * k }, g);
-      var t = element('text', { 'class': 'oznaka', 'text-anchor': 'middle', y: 4.2 * k }, g);
+      const t = element('text', { 'class': 'oznaka', 'text-anchor': 'middle', y: 4.2 * k }, g);
       t.style.fontSize = pismo;
       t.textContent = r.natpis(mesto.c);
       if (oznaka && oznaka.tekst) {
-        var o = element('text', { 'class': 'oznaka-koraka', 'text-anchor': 'start', x: -kutija / 2, y: -VISINA * k / 2 - 3 }, g);
+        const o = element('text', { 'class': 'oznaka-koraka', 'text-anchor': 'start', x: -kutija / 2, y: -VISINA * k / 2 - 3 }, g);
         o.style.fontSize = pismo;
         o.textContent = oznaka.tekst;
       }
       delovi.push({ g: g, od: od, do: mesto, nov: nov });
-      [mesto.c.levo, mesto.c.desno].forEach(function (dete) {
+      [mesto.c.levo, mesto.c.desno].forEach((dete) => {
         if (!dete) { return; }
-        var l = element('line', { 'data-roditelj': id, 'data-dete': dete.id }, ivice);
+        const l = element('line', { 'data-roditelj': id, 'data-dete': dete.id }, ivice);
         delovi.push({ linija: l, roditelj: id, dete: dete.id });
       });
     });
-    var putnik = null;
+    let putnik = null;
     if (opcije.kljucPutuje && mesta.has(opcije.kljucPutuje.id) && trajanje > 0) {
       putnik = element('text', { 'class': 'putnik', 'text-anchor': 'middle' }, svg);
       putnik.style.fontSize = (14 * k).toFixed(2) + 'px';
       putnik.textContent = opcije.kljucPutuje.tekst;
     }
     svg.dataset.animacija = 'radi';
-    var pocetak = performance.now();
+    const pocetak = performance.now();
     function polozaj(deo, t) {
       return { x: deo.od.x + (deo.do.x - deo.od.x) * t, y: deo.od.y + (deo.do.y - deo.od.y) * t };
     }
     function korak(sada) {
-      var t = trajanje > 0 ? Math.min(1, (sada - pocetak) / trajanje) : 1;
-      var glatko = t * t * (3 - 2 * t);
-      var gde = new Map();
-      delovi.forEach(function (deo) {
+      const t = trajanje > 0 ? Math.min(1, (sada - pocetak) / trajanje) : 1;
+      const glatko = t * t * (3 - 2 * t);
+      const gde = new Map();
+      delovi.forEach((deo) => {
         if (!deo.g) { return; }
-        var p = polozaj(deo, glatko);
+        const p = polozaj(deo, glatko);
         gde.set(deo.g.getAttribute('data-id'), p);
         deo.g.setAttribute('transform', 'translate(' + p.x + ',' + p.y + ')');
         deo.g.style.opacity = deo.nov ? String(glatko) : '1';
       });
-      delovi.forEach(function (deo) {
+      delovi.forEach((deo) => {
         if (!deo.linija) { return; }
-        var a = gde.get(String(deo.roditelj));
-        var b = gde.get(String(deo.dete));
+        const a = gde.get(String(deo.roditelj));
+        const b = gde.get(String(deo.dete));
         deo.linija.setAttribute('x1', a.x);
         deo.linija.setAttribute('y1', a.y);
         deo.linija.setAttribute('x2', b.x);
         deo.linija.setAttribute('y2', b.y);
       });
       if (putnik) {
-        var cilj = gde.get(String(opcije.kljucPutuje.id));
-        var od = opcije.kljucPutuje.od;
+        const cilj = gde.get(String(opcije.kljucPutuje.id));
+        const od = opcije.kljucPutuje.od;
         putnik.setAttribute('x', od.x + (cilj.x - od.x) * glatko);
         putnik.setAttribute('y', od.y + (cilj.y - od.y) * glatko - VISINA * k * 0.8 * (1 - glatko) + 4.2 * k);
         putnik.style.opacity = String(1 - glatko * 0.8);
@@ -207,13 +216,13 @@ var Crtez = (function () {
       if (sirinaOkvira(svg) !== dostupno) { preuredi(svg); }
     }
     korak(pocetak);
-    var fokus = opcije.fokus !== undefined && mesta.has(opcije.fokus) ? opcije.fokus : koren ? koren.id : null;
+    const fokus = opcije.fokus !== undefined && mesta.has(opcije.fokus) ? opcije.fokus : koren ? koren.id : null;
     svg.dataset.fokusX = fokus !== null ? mesta.get(fokus).x : 0;
     prikaziFokus(svg);
-    var rezultat = new Map();
-    mesta.forEach(function (m, id) { rezultat.set(id, { x: m.x, y: m.y }); });
-    var zapamceno = {};
-    for (var o in opcije) { zapamceno[o] = opcije[o]; }
+    const rezultat = new Map();
+    mesta.forEach((m, id) => { rezultat.set(id, { x: m.x, y: m.y }); });
+    const zapamceno = {};
+    for (const o in opcije) { zapamceno[o] = opcije[o]; }
     zapamceno.trajanje = 0;
     zapamceno.kljucPutuje = null;
     zapamceno.stara = null;
@@ -226,33 +235,33 @@ var Crtez = (function () {
   }
 
   // Marks the end of a sequence of drawings made with zadrzi.
-  function zavrsi(svg) { svg.dataset.animacija = 'gotova'; }
+  function zavrsi(svg) { svg.dataset.animacija = 'gotovo'; }
 
   // A tree wider than its frame shows the node of interest.
   function prikaziFokus(svg) {
-    var okvir = svg.parentNode;
+    const okvir = svg.parentNode;
     okvir.scrollLeft = Number(svg.dataset.fokusX) - okvir.clientWidth / 2;
   }
   // A new frame width (the window's, or a scroll bar of the page) lays the
   // drawing out again, at once; a glide in progress does so when it ends.
   function preuredi(svg) {
-    var pre = poslednje.get(svg);
+    const pre = poslednje.get(svg);
     if (!pre || animacije.has(svg)) { return; }
     if (sirinaOkvira(svg) === pre.sirina) {
       prikaziFokus(svg);
       return;
     }
-    var stanje = svg.dataset.animacija;
+    const stanje = svg.dataset.animacija;
     nacrtaj(svg, pre.koren, pre.opcije);
     svg.dataset.animacija = stanje;
   }
-  var posmatrac = typeof ResizeObserver === 'function' ? new ResizeObserver(function (unosi) {
-    unosi.forEach(function (u) {
-      var svg = u.target.querySelector('svg[data-fokus-x]');
+  const posmatrac = typeof ResizeObserver === 'function' ? new ResizeObserver((unosi) => {
+    unosi.forEach((u) => {
+      const svg = u.target.querySelector('svg[data-fokus-x]');
       if (svg) { preuredi(svg); }
     });
   }) : null;
-  var posmatrani = new WeakSet();
+  const posmatrani = new WeakSet();
 
   return { nacrtaj: nacrtaj, zavrsi: zavrsi };
 })();

@@ -1,0 +1,51 @@
+// The page-wide texts: the header, the tabs, the loading message, the
+// confirmation dialog and the text alternative of a drawn tree (opis.js).
+// Uses: Tekstovi. Offers: the texts under strana.*, dijalog.* and opis.*.
+'use strict';
+
+Tekstovi.dodaj({
+  sr: {
+    'strana.naslov': 'Strukture: AVL stablo, stablo pretrage, heš mapa',
+    'strana.ime': 'Strukture',
+    'strana.podnaslov': 'AVL stablo, stablo pretrage i heš mapa: na ovoj strani rade isti moduli koje programi linkuju.',
+    'strana.jezik': 'Jezik',
+    'strana.paneli': 'Paneli',
+    'strana.tab.avl': 'AVL stablo',
+    'strana.tab.stablo': 'Stablo pretrage',
+    'strana.tab.mapa': 'Heš mapa',
+    'strana.tab.programi': 'Programi',
+    'strana.ucitavanje': 'Učitavam module...',
+    'strana.neucitano': 'Moduli nisu učitani: {0}',
+    'strana.jezik.sr': 'Srpski',
+    'strana.jezik.en': 'English',
+    'dijalog.naslov': 'Potvrda',
+    'dijalog.da': 'Nastavi',
+    'dijalog.ne': 'Odustani',
+    'opis.koren': 'koren {0}',
+    'opis.levo': 'levo dete {0} čvora {1}',
+    'opis.desno': 'desno dete {0} čvora {1}',
+    'opis.prazno': 'stablo je prazno',
+  },
+  en: {
+    'strana.naslov': 'Structures: AVL tree, search tree, hash map',
+    'strana.ime': 'Structures',
+    'strana.podnaslov': 'AVL tree, search tree and hash map: this page runs the same modules that the programs link.',
+    'strana.jezik': 'Language',
+    'strana.paneli': 'Panels',
+    'strana.tab.avl': 'AVL tree',
+    'strana.tab.stablo': 'Search tree',
+    'strana.tab.mapa': 'Hash map',
+    'strana.tab.programi': 'Programs',
+    'strana.ucitavanje': 'Loading the modules...',
+    'strana.neucitano': 'The modules did not load: {0}',
+    'strana.jezik.sr': 'Srpski',
+    'strana.jezik.en': 'English',
+    'dijalog.naslov': 'Confirmation',
+    'dijalog.da': 'Go on',
+    'dijalog.ne': 'Cancel',
+    'opis.koren': 'root {0}',
+    'opis.levo': 'left child {0} of {1}',
+    'opis.desno': 'right child {0} of {1}',
+    'opis.prazno': 'the tree is empty',
+  },
+});
