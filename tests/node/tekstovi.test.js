@@ -85,9 +85,7 @@ const BEZ_ZNAKOVA = /\b(cvor\w*|kljuc\w*|sledec\w*|oslobadj\w*|oslobodjen\w*|tez
 const bezZnakova = (tekst) => (tekst.replace(/\w*_\w*/g, '').match(BEZ_ZNAKOVA) || []);
 
 for (const panel of PANELI) {
-  // The search tree's texts are its panel's to mend.
-  const todo = ['stablo'].includes(panel) ? 'the panel\'s own texts are mended with its view' : false;
-  test(`the Serbian texts of ${panel} are written with their diacritics`, { todo }, () => {
+  test(`the Serbian texts of ${panel} are written with their diacritics`, () => {
     const nadjeno = Object.entries(sr).filter(([kljuc]) => izvor[kljuc] === panel)
       .map(([kljuc, tekst]) => [kljuc, bezZnakova(tekst)]).filter(([, reci]) => reci.length > 0);
     assert.deepEqual(nadjeno, []);

@@ -5,7 +5,8 @@
 // Standard output is taken byte by byte (FS.init), never line by line: a
 // line callback would drop the newlines and hold back a line that has none,
 // such as the breadth-first line. The bridge flushes after every printer.
-// Uses: the module factories (StruktureModul, program_*).
+// Uses: the module factories (StruktureModul, program_*); loads in Node too,
+// where the model tests read the module's trees through it.
 // Offers: the global `Memorija`:
 //   pokreni(fabrika, pripremi, dodatno): an instance {m, izlaz, greske};
 //   Pogled: the view of the records, with `stablo`, the page's one reader of
