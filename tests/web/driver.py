@@ -122,7 +122,11 @@ class Browser:
         options.binary_location = os.environ.get("CHROMIUM") or shutil.which("chromium") or "/usr/bin/chromium"
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         chromedriver = os.environ.get("CHROMEDRIVER") or shutil.which("chromedriver") or "/usr/bin/chromedriver"
-        self.driver = webdriver.Chrome(service=Service(chromedriver), options=options)
+        try:
+            self.driver = webdriver.Chrome(service=Service(chromedriver), options=options)
+        except Exception:
+            shutil.rmtree(self.profile, ignore_errors=True)
+            raise
 
     def alive(self):
         """Whether the page still answers (a crashed renderer does not)."""

@@ -81,7 +81,8 @@ class TestMapa(PanelTest):
             self.assertTrue(self.text("mapa-podaci").startswith(t("mapa.podaci.null", "\x00").split("\x00")[0]))
         self.init_map(3)
         self.map_call("mapa-ubaci", 7, 49)
-        ask = re.escape(t("mapa.potvrda", 25, 33554432, 640, 2048, t("mapa.potvrda.vreme", "\x00", "\x00"), "")).replace(
+        ask = re.escape(t("mapa.potvrda", 25, 33554432, 640, 2048, t("mapa.potvrda.vreme", "\x00", "\x00", "\x00"),
+                              "")).replace(
             "\x00", "[0-9.]+")
         self.type_into("mapa-stepen", "25")
         self.click("mapa-init")
@@ -311,27 +312,42 @@ class TestMapa(PanelTest):
         for text, part in zip(shown, words):
             self.assertIn(part, text)
 
-    @large_input
-    def test_estimate_before_a_large_table_comes_from_a_measured_rate(self):
-        """Prints how near the estimate came to the time taken; asserts only
-        that the question names a measured rate and the result the time."""
+    @both_languages
+    def test_question_says_when_no_rate_could_be_measured(self, code):
         self.tab("mapa")
-        for exponent in (25, 26):
+        self.fill_heap()
+        try:
+            self.type_into("mapa-stepen", "25")
+            self.click("mapa-init")
+            self.assertIn(self.t("mapa.potvrda.bez-merenja"), self.confirmation())
+            self.click("dijalog-ne")
+            self.assertEqual(self.text("mapa-poruka"), self.t("mapa.init.otkazano"))
+        finally:
+            self.free_heap()
+
+    @large_input
+    def test_estimate_before_a_large_table_comes_from_measured_rates(self):
+        """Prints how near the estimate came to the time taken, for a first
+        large table, a larger one on its memory and a smaller one after it;
+        asserts only that the question names measured rates and that the
+        tables are built."""
+        self.tab("mapa")
+        pattern = re.escape(self.t("mapa.potvrda.vreme", "\x00", "\x00", "\x00")).replace("\x00", "([0-9.]+)")
+        took = re.escape(self.t("mapa.seme", 1, "\x00")).replace("\x00", "([0-9]+)")
+        for exponent in (25, 26, 25):
             self.type_into("mapa-stepen", str(exponent))
             self.click("mapa-init")
-            question = self.confirmation()
-            pattern = re.escape(self.t("mapa.potvrda.vreme", "\x00", "\x00")).replace("\x00", "([0-9.]+)")
-            estimated, rate = (float(n) for n in re.search(pattern, question).groups())
+            estimated, fresh, freed = (float(n) for n in re.search(pattern, self.confirmation()).groups())
             self.click("dijalog-da")
             self.wait_idle("mapa", 120)
             message = self.text("mapa-poruka")
             self.assertTrue(message.startswith(self.t("mapa.poziv", f"hm_inicijalizuj({exponent})", 0,
                                                       self.t("mapa.init.0", 2 ** exponent))), message)
-            measured = float(re.search(re.escape(self.t("mapa.seme", 1, "\x00")).replace("\x00", "([0-9]+)"),
-                                       message).group(1)) / 1000
-            self.measured(f"estimate before 2^{exponent} buckets: {estimated:.1f} s at {rate:.1f} ns a bucket, "
-                          f"measured {measured:.2f} s, ratio {estimated / measured:.2f}")
-        self.renderer_peak("a table of 2^26 buckets")
+            measured = float(re.search(took, message).group(1)) / 1000
+            self.measured(f"estimate before 2^{exponent} buckets: {estimated:.1f} s at {fresh:.1f} ns a bucket on fresh "
+                          f"memory and {freed:.1f} on freed memory, measured {measured:.2f} s, "
+                          f"ratio {estimated / measured:.2f}")
+        self.renderer_peak("tables of 2^25, 2^26 and 2^25 buckets")
 
     @large_input
     @both_languages
@@ -379,3 +395,8 @@ class TestMapa(PanelTest):
         self.type_into("mapa-stepen", "x")
         self.click("mapa-init")
         self.axe("the hash map after a refused exponent and a malformed one")
+        self.type_into("mapa-stepen", "25")
+        self.click("mapa-init")
+        self.confirmation()
+        self.axe("the hash map's question before a large table")
+        self.click("dijalog-ne")

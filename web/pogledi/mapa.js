@@ -15,7 +15,7 @@ var MapaPanel = (() => {
   const T = Tekstovi.t;
   const CRTANE_KORPE = 256;  // tables up to this size show every bucket; larger ones their first non-empty buckets
   const BEZ_POTVRDE = 24;    // larger exponents ask first
-  const MERNI_STEPEN = 21;   // the table (40 MiB) whose building time gives the rate of an estimate
+  const MERNI_STEPEN = 21;   // the trial tables (40 MiB) whose building times give an estimate's rates
   const HIP_MIB = 2048;      // the page's module memory can grow to 2 GiB
   const DEMO_KLJUCEVI = 50;
   const DEMO_KORACI = 2 + DEMO_KLJUCEVI + 3;
@@ -99,7 +99,7 @@ var MapaPanel = (() => {
     }
 
     prikazane() {
-      return this.brojKorpi <= CRTANE_KORPE ? Array.from({ length: this.brojKorpi }, (x, i) => i)
+      return this.brojKorpi <= CRTANE_KORPE ? Array.from({ length: this.brojKorpi }, (_, i) => i)
         : RastMape.redomKorpi(this.lanci).slice(0, CRTANE_KORPE);
     }
 
@@ -130,25 +130,36 @@ var MapaPanel = (() => {
       const ranije = stigao && this.stigao && stigao.adresa === this.stigao.adresa ? null : this.stigao;
       Object.assign(this, { lanci, stigao });
       const cilj = this.prikazane();
-      const ostaju = new Set(cilj);
-      for (const [i, e] of this.korpe) {
-        if (!ostaju.has(i)) { e.remove(); this.korpe.delete(i); }
-      }
+      this.ukloni(new Set(cilj));
       let iza = null;
       for (const i of cilj.reverse()) {
-        let e = this.korpe.get(i);
-        if (!e || i === promenjena) {
-          const nova = this.kutije(i);
-          if (e) e.replaceWith(nova); else this.lista.insertBefore(nova, iza);
-          this.korpe.set(i, nova);
-          e = nova;
-        } else if (ranije && i === ranije.korpa) {
-          const unos = (lanci.get(i) || []).find((u) => u.adresa === ranije.adresa);
-          if (unos) odznaci(e, unos);
-        }
-        iza = e;
+        iza = this.korpe.has(i) && i !== promenjena ? this.zadrzi(i, ranije) : this.nacrtajKorpu(i, iza);
       }
       this.napomena();
+    }
+    // Takes away the buckets drawn that are no longer among those to draw.
+    ukloni(ostaju) {
+      for (const [i, e] of this.korpe) {
+        if (!ostaju.has(i)) {
+          e.remove();
+          this.korpe.delete(i);
+        }
+      }
+    }
+    // Bucket i drawn afresh, in its place or before `iza`.
+    nacrtajKorpu(i, iza) {
+      const nova = this.kutije(i);
+      const stara = this.korpe.get(i);
+      if (stara) stara.replaceWith(nova); else this.lista.insertBefore(nova, iza);
+      this.korpe.set(i, nova);
+      return nova;
+    }
+    // Bucket i as drawn, without the mark of the entry that arrived before.
+    zadrzi(i, ranije) {
+      const e = this.korpe.get(i);
+      const unos = ranije && ranije.korpa === i && (this.lanci.get(i) || []).find((u) => u.adresa === ranije.adresa);
+      if (unos) odznaci(e, unos);
+      return e;
     }
 
     // The table in the language of the moment.
@@ -202,7 +213,9 @@ var MapaPanel = (() => {
       this.probni = new ZapisMape(pogled);   // a scratch record for measuring the building rate
       this.vrednostOut = pogled.novo(4);
       this.lanci = new Map();   // bucket index -> entries, for every non-empty bucket
-      this.nsPoKorpi = null;    // the building rate last measured
+      // ns a bucket on memory the heap must grow to: measured by a trial
+      // table, and by a table built almost wholly on such memory.
+      this.novaMemorija = { proba: null, gradnja: null };
       this.demo = null;         // hm_demo's run in progress: {korak, izlaz}
       this.animacija = null;
       this.rezultat = null;     // the last call's result, as the function that words it
@@ -374,19 +387,14 @@ var MapaPanel = (() => {
     // A valid exponent destroys the old map first, as the header requires;
     // any other goes to the module on the live record, which refuses it.
     inicijalizuj(w, seme) {
-      if (w < 1 || w > 31) {
-        const odbijen = this.m._hm_inicijalizuj(this.zapis.adresa, w);
-        this.prikazi();
-        this.poruka(() => T('mapa.poziv', `hm_inicijalizuj(${w})`, odbijen,
-          T(odbijen === 1 ? 'mapa.init.opseg' : 'mapa.neslaganje')));
-        return odbijen;
-      }
+      if (w < 1 || w > 31) return this.odbij(w);
       this.m._hm_unisti(this.zapis.adresa);
       this.m._most_srand(seme);
+      const hip = this.m.HEAPU8.length;
       const pocetak = performance.now();
       const kod = this.m._hm_inicijalizuj(this.zapis.adresa, w);
       const trajanje = performance.now() - pocetak;
-      if (kod === 0 && w >= MERNI_STEPEN) this.nsPoKorpi = ProcenaTabele.brzina(trajanje, ProcenaTabele.korpi(w));
+      if (kod === 0) this.zapamtiBrzinu(w, trajanje, this.m.HEAPU8.length - hip);
       this.lanci = new Map();
       this.prikazi();
       this.poruka(() => {
@@ -396,25 +404,52 @@ var MapaPanel = (() => {
       });
       return kod;
     }
-    // The building rate: the last one measured, else that of a table of
-    // 2^MERNI_STEPEN buckets built and destroyed on the scratch record.
-    brzina() {
-      if (this.nsPoKorpi === null) {
-        const pocetak = performance.now();
-        const kod = this.m._hm_inicijalizuj(this.probni.adresa, MERNI_STEPEN);
-        const trajanje = performance.now() - pocetak;
-        this.m._hm_unisti(this.probni.adresa);
-        if (kod === 0) this.nsPoKorpi = ProcenaTabele.brzina(trajanje, ProcenaTabele.korpi(MERNI_STEPEN));
-      }
-      return this.nsPoKorpi;
+    odbij(w) {
+      const kod = this.m._hm_inicijalizuj(this.zapis.adresa, w);
+      this.prikazi();
+      this.poruka(() => T('mapa.poziv', `hm_inicijalizuj(${w})`, kod, T(kod === 1 ? 'mapa.init.opseg' : 'mapa.neslaganje')));
+      return kod;
     }
-    // The question before a large table, at the rate measured now.
+    // A large table built almost wholly on memory the heap grew to for it
+    // gives the rate on such memory.
+    zapamtiBrzinu(w, trajanje, porastHipa) {
+      if (w > MERNI_STEPEN && porastHipa >= 0.9 * ProcenaTabele.bajtova(w)) {
+        this.novaMemorija.gradnja = ProcenaTabele.brzina(trajanje, ProcenaTabele.korpi(w));
+      }
+    }
+    // ns a bucket of a trial table built and destroyed on the scratch
+    // record, or null when it found no memory.
+    probnaTabela() {
+      const pocetak = performance.now();
+      const kod = this.m._hm_inicijalizuj(this.probni.adresa, MERNI_STEPEN);
+      const trajanje = performance.now() - pocetak;
+      this.m._hm_unisti(this.probni.adresa);
+      return kod === 0 ? ProcenaTabele.brzina(trajanje, ProcenaTabele.korpi(MERNI_STEPEN)) : null;
+    }
+    // The building rates now, {nove, ponovljene}, or null: two trial
+    // tables, the second on the memory the first freed. The rate on fresh
+    // memory is that of the last large table the heap grew for, else of
+    // the last trial it grew for.
+    brzine() {
+      const hip = this.m.HEAPU8.length;
+      const prva = this.probnaTabela();
+      const porasla = this.m.HEAPU8.length > hip;
+      const druga = this.probnaTabela();
+      if (prva === null || druga === null) return null;
+      if (porasla || this.novaMemorija.proba === null) this.novaMemorija.proba = prva;
+      return { nove: this.novaMemorija.gradnja ?? this.novaMemorija.proba, ponovljene: druga };
+    }
+    // The question before a large table, at the rates measured now; the
+    // old map's memory, freed just before the call, is built on again.
     pitanje(w) {
       const mib = ProcenaTabele.bajtova(w) / 1048576;
-      const brzina = this.brzina();
+      const brzine = this.brzine();
+      const z = this.zapis.stanje();
+      const slobodno = z.korpe === 0 ? 0 : ProcenaTabele.bajtovaMape(z.broj_korpi, z.broj_elemenata);
       return () => {
-        const vreme = brzina === null ? T('mapa.potvrda.bez-merenja')
-        : T('mapa.potvrda.vreme', ProcenaTabele.sekundi(w, brzina).toFixed(1), brzina.toFixed(1));
+        const vreme = brzine === null ? T('mapa.potvrda.bez-merenja')
+          : T('mapa.potvrda.vreme', ProcenaTabele.sekundi(w, brzine, slobodno).toFixed(1), brzine.nove.toFixed(1),
+            brzine.ponovljene.toFixed(1));
         const ishod = !ProcenaTabele.trazi(w) ? T('mapa.potvrda.size_t') : mib > HIP_MIB ? T('mapa.potvrda.vise') : '';
         return T('mapa.potvrda', w, ProcenaTabele.korpi(w), mib.toFixed(0), HIP_MIB, vreme, ishod);
       };
