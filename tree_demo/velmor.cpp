@@ -544,6 +544,240 @@ int izgradi_po_nivoima(char *linija, CvorStabla *&koren)
     return 0;
 }
 
+// Numbers printed as "%d " would print them, gathered into a buffer that
+// goes to standard output whenever it fills and when the printer is done.
+class Ispis {
+public:
+    Ispis() = default;
+    Ispis(const Ispis &) = delete;
+    Ispis &operator=(const Ispis &) = delete;
+    ~Ispis() { posalji(); }
+
+    void broj(int32_t vrednost)
+    {
+        if (kVelicina - duzina_ < kNajduzi) {
+            posalji();
+        }
+        char cifre[kNajduzi];
+        char *prva = cifre + kNajduzi;
+        *--prva = ' ';
+        uint32_t apsolutna = vrednost < 0 ? 0u - static_cast<uint32_t>(vrednost) : static_cast<uint32_t>(vrednost);
+        do {
+            *--prva = static_cast<char>('0' + apsolutna % 10);
+            apsolutna /= 10;
+        } while (apsolutna != 0);
+        if (vrednost < 0) {
+            *--prva = '-';
+        }
+        const size_t duzina = static_cast<size_t>(cifre + kNajduzi - prva);
+        std::memcpy(bafer_ + duzina_, prva, duzina);
+        duzina_ += duzina;
+    }
+
+private:
+    static constexpr size_t kVelicina = 4096;
+    static constexpr size_t kNajduzi = sizeof "-2147483648 " - 1;
+
+    void posalji()
+    {
+        std::fwrite(bafer_, 1, duzina_, stdout);
+        duzina_ = 0;
+    }
+
+    char bafer_[kVelicina];
+    size_t duzina_ = 0;
+};
+
+// The next few nodes of a breadth-first walk, dequeued ahead of the one that
+// is printed and fetched from memory meanwhile: in a large tree each node is
+// a cache miss, and the misses of the window overlap instead of following
+// one another.
+class Okno {
+public:
+    // Tops the window up from the queue; false when both are empty.
+    bool dopuni(Red &red)
+    {
+        CvorStabla *cvor = nullptr;
+        while (broj_ < kMesta && dequeue(&red, &cvor) == 0) {
+            __builtin_prefetch(cvor);
+            __builtin_prefetch(reinterpret_cast<const char *>(cvor) + sizeof(CvorStabla) - 1);
+            cvorovi_[(prvi_ + broj_++) % kMesta] = cvor;
+        }
+        return broj_ > 0;
+    }
+    // The oldest node of the window.
+    const CvorStabla *uzmi()
+    {
+        const CvorStabla *cvor = cvorovi_[prvi_];
+        prvi_ = (prvi_ + 1) % kMesta;
+        --broj_;
+        return cvor;
+    }
+
+private:
+    static constexpr size_t kMesta = 16;
+    CvorStabla *cvorovi_[kMesta];
+    size_t prvi_ = 0;
+    size_t broj_ = 0;
+};
+
+// The nodes of a tree being released, gathered by where they lie in memory
+// so that they can be freed in ascending address order. Freed in the order
+// of a walk, the nodes of a large tree land on the allocator's free list in
+// random order, and the allocator later walks that list and merges each
+// chunk with its neighbours, a cache miss or more per node.
+//
+// Memory is cut into regions of kBitova possible node addresses. A node
+// taken is pushed on the list of its region's basket, linked through levo;
+// regions kKorpi apart share a basket. Each basket is then freed a region at
+// a time: its nodes are marked in a bitmap of the region and freed in the
+// bitmap's order.
+class Razvrstavanje {
+public:
+    void uzmi(CvorStabla *cvor)
+    {
+        const uintptr_t oblast = oblast_od(cvor);
+        CvorStabla *&glava = korpe_[oblast % kKorpi];
+        cvor->levo = glava;
+        glava = cvor;
+        najniza_ = oblast < najniza_ ? oblast : najniza_;
+        ++broj_;
+    }
+
+    // Frees every node taken, basket by basket from the lowest region on.
+    void oslobodi()
+    {
+        if (broj_ == 0) {
+            return;
+        }
+        for (size_t i = 0; i < kKorpi; ++i) {
+            CvorStabla *lista = korpe_[(najniza_ + i) % kKorpi];
+            while (lista != nullptr) {
+                lista = oslobodi_oblast(lista);
+            }
+        }
+    }
+
+private:
+    static constexpr size_t kKorpi = 1024;
+    static constexpr size_t kBitova = 65536;
+    static constexpr uintptr_t kKorak = alignof(CvorStabla);
+    static constexpr uintptr_t kOblast = kBitova * kKorak;
+    static constexpr size_t kLinija = 64;
+    // Below this many nodes the whole tree stays in the caches.
+    static constexpr size_t kVelikoStablo = 1 << 16;
+
+    static uintptr_t oblast_od(const CvorStabla *cvor) { return reinterpret_cast<uintptr_t>(cvor) / kOblast; }
+
+    // Frees the nodes of the list that lie in the first node's region, in
+    // ascending address order, and returns the rest of the list.
+    CvorStabla *oslobodi_oblast(CvorStabla *lista)
+    {
+        const uintptr_t oblast = oblast_od(lista);
+        const uintptr_t pocetak = oblast * kOblast;
+        if (broj_ >= kVelikoStablo) {
+            for (uintptr_t a = pocetak; a < pocetak + kOblast; a += kLinija) {
+                __builtin_prefetch(reinterpret_cast<const void *>(a));
+            }
+        }
+        CvorStabla *ostali = nullptr;
+        while (lista != nullptr) {
+            CvorStabla *const sledeci = lista->levo;
+            if (oblast_od(lista) == oblast) {
+                const size_t mesto = (reinterpret_cast<uintptr_t>(lista) - pocetak) / kKorak;
+                bitovi_[mesto / 64] |= uint64_t{1} << (mesto % 64);
+            } else {
+                lista->levo = ostali;
+                ostali = lista;
+            }
+            lista = sledeci;
+        }
+        for (size_t rec = 0; rec < kBitova / 64; ++rec) {
+            for (uint64_t b = bitovi_[rec]; b != 0; b &= b - 1) {
+                const size_t mesto = rec * 64 + static_cast<size_t>(__builtin_ctzll(b));
+                std::free(reinterpret_cast<void *>(pocetak + mesto * kKorak));
+            }
+            bitovi_[rec] = 0;
+        }
+        return ostali;
+    }
+
+    CvorStabla *korpe_[kKorpi] = {};
+    uint64_t bitovi_[kBitova / 64] = {};
+    uintptr_t najniza_ = UINTPTR_MAX;
+    size_t broj_ = 0;
+};
+
+/*  Takes every node of a subtree, one after the other: a node with a left
+ *  child is rotated right until it has none, then taken:
+ *
+ *        n            l
+ *       / \          / \
+ *      l   c   =>   a   n
+ *     / \              / \
+ *    a   b            b   c
+ */
+void uzmi_redom(CvorStabla *cvor, Razvrstavanje &cvorovi)
+{
+    while (cvor != nullptr) {
+        if (cvor->levo != nullptr) {
+            CvorStabla *levo = cvor->levo;
+            cvor->levo = levo->desno;
+            levo->desno = cvor;
+            cvor = levo;
+        } else {
+            CvorStabla *desno = cvor->desno;
+            cvorovi.uzmi(cvor);
+            cvor = desno;
+        }
+    }
+}
+
+// Takes every node of a tree, several subtrees at once. The subtrees still
+// to take wait on a small stack; the next kOkno of them are fetched from
+// memory while the oldest is taken, so that their cache misses overlap. A
+// subtree that finds the stack full is taken by uzmi_redom on the spot.
+void uzmi_sve(CvorStabla *koren, Razvrstavanje &cvorovi)
+{
+    constexpr size_t kOkno = 16;
+    constexpr size_t kStek = 256;
+    CvorStabla *stek[kStek];
+    CvorStabla *okno[kOkno];
+    size_t vrh = 0;
+    size_t prvi = 0;
+    size_t u_oknu = 0;
+    auto cekaj = [&](CvorStabla *podstablo) {
+        if (podstablo == nullptr) {
+            return;
+        }
+        if (vrh == kStek) {
+            uzmi_redom(podstablo, cvorovi);
+            return;
+        }
+        stek[vrh++] = podstablo;
+    };
+    cekaj(koren);
+    for (;;) {
+        while (u_oknu < kOkno && vrh > 0) {
+            CvorStabla *const cvor = stek[--vrh];
+            __builtin_prefetch(cvor);
+            __builtin_prefetch(reinterpret_cast<const char *>(cvor) + sizeof(CvorStabla) - 1);
+            okno[(prvi + u_oknu++) % kOkno] = cvor;
+        }
+        if (u_oknu == 0) {
+            return;
+        }
+        CvorStabla *const cvor = okno[prvi];
+        prvi = (prvi + 1) % kOkno;
+        --u_oknu;
+        CvorStabla *const levo = cvor->levo;
+        CvorStabla *const desno = cvor->desno;
+        cvorovi.uzmi(cvor);
+        cekaj(desno);
+        cekaj(levo);
+    }
+}
+
 } // namespace
 
 extern "C" {
@@ -622,18 +856,9 @@ void ispisi_stablo(CvorStabla *cvor)
  */
 void obrisi_stablo(CvorStabla *cvor)
 {
-    while (cvor != nullptr) {
-        if (cvor->levo != nullptr) {
-            CvorStabla *levo = cvor->levo;
-            cvor->levo = levo->desno;
-            levo->desno = cvor;
-            cvor = levo;
-        } else {
-            CvorStabla *desno = cvor->desno;
-            std::free(cvor);
-            cvor = desno;
-        }
-    }
+    Razvrstavanje cvorovi;
+    uzmi_sve(cvor, cvorovi);
+    cvorovi.oslobodi();
 }
 
 int ucitaj_stablo_iz_datoteke(const char *putanja, CvorStabla **koren)
@@ -696,9 +921,11 @@ int ispisi_stablo_po_sirini(CvorStabla *koren)
     if (enqueue(&red, koren) != 0) {
         return -1;
     }
-    CvorStabla *cvor = nullptr;
-    while (dequeue(&red, &cvor) == 0) {
-        std::printf("%d ", cvor->vrednost);
+    Ispis ispis;
+    Okno okno;
+    while (okno.dopuni(red)) {
+        const CvorStabla *cvor = okno.uzmi();
+        ispis.broj(cvor->vrednost);
         if ((cvor->levo != nullptr && enqueue(&red, cvor->levo) != 0) ||
             (cvor->desno != nullptr && enqueue(&red, cvor->desno) != 0)) {
             isprazni(red);
