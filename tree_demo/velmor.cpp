@@ -195,6 +195,13 @@ int izgradi_po_nivoima(char *linija, CvorStabla *&koren)
     return 0;
 }
 
+// Asks for both ends of the node, which may straddle two cache lines.
+void dohvati(const CvorStabla *cvor)
+{
+    __builtin_prefetch(cvor);
+    __builtin_prefetch(reinterpret_cast<const char *>(cvor) + sizeof(CvorStabla) - 1);
+}
+
 // Numbers printed as "%d " would print them, gathered into a buffer that
 // goes to standard output whenever it fills and when the printer is done.
 // Breadth-first printing took 2.7 s with a printf per number, 2.1 s so.
@@ -252,8 +259,7 @@ public:
     {
         CvorStabla *cvor = nullptr;
         while (broj_ < kMesta && dequeue(&red, &cvor) == 0) {
-            __builtin_prefetch(cvor);
-            __builtin_prefetch(reinterpret_cast<const char *>(cvor) + sizeof(CvorStabla) - 1);
+            dohvati(cvor);
             cvorovi_[(prvi_ + broj_++) % kMesta] = cvor;
         }
         return broj_ > 0;
@@ -415,8 +421,7 @@ void uzmi_sve(CvorStabla *koren, Razvrstavanje &cvorovi)
     for (;;) {
         while (u_oknu < kOkno && vrh > 0) {
             CvorStabla *const cvor = stek[--vrh];
-            __builtin_prefetch(cvor);
-            __builtin_prefetch(reinterpret_cast<const char *>(cvor) + sizeof(CvorStabla) - 1);
+            dohvati(cvor);
             okno[(prvi + u_oknu++) % kOkno] = cvor;
         }
         if (u_oknu == 0) {
