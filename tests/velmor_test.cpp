@@ -682,6 +682,40 @@ TEST_F(Tree, BreadthFirstStopsOnAFailedCellAndReleasesTheQueue)
     }
 }
 
+// Release takes up to 16 subtrees at a time and keeps the others waiting on
+// a stack of 256, taking any more on the spot. A long spine whose every node
+// also holds a long chain leaves one chain waiting for each spine node, well
+// past the stack. Every node must be freed, none twice.
+TEST_F(Tree, ReleaseFreesEveryNodeOfEveryShapeOnce)
+{
+    const struct {
+        const char *name;
+        bool spine_on_the_left;
+        int32_t spine;
+        int32_t chain; // hanging on the spine's other side
+    } cases[] = {{"left_spine_with_right_chains", true, 2000, 100},
+                 {"right_spine_with_left_chains", false, 2000, 100},
+                 {"left_spine_with_right_leaves", true, 5000, 1},
+                 {"single_node", true, 1, 0}};
+    for (const auto &c : cases) {
+        CvorStabla *tree = nullptr;
+        CvorStabla **spine_link = &tree;
+        for (int32_t s = 0; s < c.spine; ++s) {
+            CvorStabla *const node = *spine_link = novi_cvor_stabla(s);
+            ASSERT_NE(node, nullptr);
+            CvorStabla **chain_link = c.spine_on_the_left ? &node->desno : &node->levo;
+            for (int32_t k = 0; k < c.chain; ++k) {
+                ASSERT_NE(*chain_link = novi_cvor_stabla(k), nullptr);
+                chain_link = &(*chain_link)->levo;
+            }
+            spine_link = c.spine_on_the_left ? &node->levo : &node->desno;
+        }
+        ASSERT_EQ(fault_outstanding(), live_before + int64_t{c.spine} * (1 + c.chain)) << c.name;
+        obrisi_stablo(tree);
+        EXPECT_EQ(fault_outstanding(), live_before) << c.name;
+    }
+}
+
 TEST_F(Tree, DeepChainsAreLoadedPrintedAndReleasedWithoutRecursion)
 {
     constexpr int32_t kNodes = 1000000;

@@ -1,8 +1,10 @@
 // tree_demo: lists a small fixed search tree in order, then loads "ulaz.txt"
 // (a list of numbers) and "ulaz2.txt" (a level-order line) from the working
-// directory and prints each tree breadth-first. Any failure, a failed write to
-// standard output included, releases the current tree and ends the run with
-// -1, printing nothing more.
+// directory and prints each tree breadth-first. A failed insertion, load or
+// breadth-first print releases the current tree and ends the run with -1,
+// printing nothing more. A failed write to standard output does not stop the
+// run: the stream keeps its error, which is looked at once at the end, and
+// the run then ends with -1.
 #include "velmor.h"
 
 #include <cstdint>

@@ -1,11 +1,17 @@
 // Unbalanced search tree, its two file loaders and breadth-first printing.
+// The number-list loader is in lista_brojeva.inc, included below.
 //
-// Every walk is a loop. Release flattens the tree with right rotations as it
-// goes and in-order printing threads the tree (Morris traversal), so neither
-// needs a stack, and a degenerate tree of any depth is handled in constant
-// extra memory.
+// Every walk is a loop. In-order printing threads the tree (Morris
+// traversal) and release keeps at most 256 subtrees on a stack of its own,
+// taking any more with right rotations, so a degenerate tree of any depth is
+// handled in constant extra memory.
+//
+// Timings below are of 10^7 random values on one core, from
+// bench/tree_demo_times.sh's phase by phase build, medians of 5 runs on a
+// shared machine.
 #include "velmor.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -37,35 +43,6 @@ private:
     bool negativan_;
     int64_t apsolutna_ = 0;
 };
-
-enum class Broj { procitan, nema, van_opsega };
-
-// One number the way "%d" reads it: white space skipped, an optional sign,
-// decimal digits. The character after the digits stays in the stream. The
-// file is private to the loader, so its lock is not taken for every byte.
-Broj procitaj_broj(std::FILE *f, int32_t &vrednost)
-{
-    int c = getc_unlocked(f);
-    while (je_razmak(c)) {
-        c = getc_unlocked(f);
-    }
-    const bool negativan = c == '-';
-    if (c == '-' || c == '+') {
-        c = getc_unlocked(f);
-    }
-    if (!je_cifra(c)) {
-        return Broj::nema;
-    }
-    Broj32 broj(negativan);
-    for (; je_cifra(c); c = getc_unlocked(f)) {
-        if (!broj.dodaj_cifru(c)) {
-            return Broj::van_opsega;
-        }
-    }
-    ungetc(c, f);
-    vrednost = broj.vrednost();
-    return Broj::procitan;
-}
 
 // A token as strtol would take it in base 10, and nothing after it, within
 // the 32-bit range.
@@ -118,331 +95,6 @@ char *sledeci_token(char *&p)
     }
     return token;
 }
-
-// ---- The number-list loader's linking.
-//
-// Plain insertion fixes the tree by the values and their read order alone.
-// In order, the values ascend, a later equal value before an earlier one,
-// and every node was read before all the nodes below it. So the tree is the
-// Cartesian tree of the values in that order, with the read position as the
-// priority: the first-read node is the root, and each side of it is built in
-// the same way from what lies on that side.
-//
-//   values read:   4 2 6 2 5              4        read 1st
-//                                        / \       (<= left, > right)
-//   in order:      2 2 4 5 6            2   6      read 2nd, 3rd
-//   read as:       4 2 1 5 3           /   /
-//                                     2   5        read 4th, 5th
-//
-// The loader allocates the nodes as it reads them and records them. At the
-// end it sorts the record by value, later reads first among equal values,
-// with a radix sort, and links the nodes in one pass over the sorted record,
-// holding the right spine built so far on a stack. A list that only ascends
-// or only descends (equal values allowed) is linked as it is read and needs
-// no record until its order breaks.
-//
-// Extending a tree already there, each value hangs below the null link that
-// its path from the root reaches, and the values reaching one link form one
-// such Cartesian tree. The values that reach a link are an interval (lower,
-// upper], fixed by the comparisons on its path even in a tree that is not in
-// search order, and the intervals of different links are disjoint: in
-// sorted order, the values of each link come together.
-
-constexpr int64_t veci(int64_t a, int64_t b) { return a > b ? a : b; }
-constexpr int64_t manji(int64_t a, int64_t b) { return a < b ? a : b; }
-
-// A null link of the caller's tree and the interval of the values whose path
-// from the root reaches it.
-struct Veza {
-    CvorStabla **mesto;
-    int64_t donja;
-    int64_t gornja;
-
-    bool drzi(int64_t v) const { return v > donja && v <= gornja; }
-};
-
-// Finds the links in the caller's tree. Each walk starts from the deepest
-// kept step of the previous path whose interval holds the value, so values
-// that come in order walk a few steps each, however deep the tree. The kept
-// steps are the deepest few of the last path and, above them, fewer and
-// fewer: at a distance from the bottom between 4 * 2^j and 8 * 2^j, only the
-// steps whose depth is a multiple of 2^j. A walk back up a deep path thus
-// finds a kept step within a distance in proportion to how far it has come,
-// and 4 steps are kept for each doubling of the depth: 7 + 4 * 61 at most,
-// for any depth, when the stack is thinned.
-class Prst {
-public:
-    Veza nadji(CvorStabla *&koren, int64_t v)
-    {
-        while (broj_ > 0 && !put_[broj_ - 1].drzi(v)) {
-            --broj_;
-        }
-        if (broj_ == 0) {
-            if (koren == nullptr) {
-                return Veza{&koren, kNajmanji - 1, kNajveci};
-            }
-            zapamti(Korak{koren, kNajmanji - 1, kNajveci, 0});
-        }
-        Korak k = put_[broj_ - 1];
-        for (;;) {
-            const int64_t u = k.cvor->vrednost;
-            const bool desno = v > u;
-            CvorStabla *&veza = desno ? k.cvor->desno : k.cvor->levo;
-            if (desno) {
-                k.donja = veci(k.donja, u);
-            } else {
-                k.gornja = manji(k.gornja, u);
-            }
-            if (veza == nullptr) {
-                return Veza{&veza, k.donja, k.gornja};
-            }
-            k.cvor = veza;
-            ++k.dubina;
-            zapamti(k);
-        }
-    }
-
-private:
-    struct Korak {
-        CvorStabla *cvor;
-        int64_t donja;
-        int64_t gornja;
-        uint64_t dubina;
-
-        bool drzi(int64_t v) const { return v > donja && v <= gornja; }
-    };
-    static constexpr size_t kMesta = 256;
-
-    void zapamti(const Korak &k)
-    {
-        if (broj_ == kMesta) {
-            proredi(k.dubina);
-        }
-        put_[broj_++] = k;
-    }
-    // Drops the steps that the spacing above no longer keeps.
-    void proredi(uint64_t dno)
-    {
-        size_t zadrzano = 0;
-        for (size_t i = 0; i < broj_; ++i) {
-            uint64_t razmak = 1;
-            for (uint64_t daljina = (dno - put_[i].dubina) / 4; daljina > 1; daljina /= 2) {
-                razmak *= 2;
-            }
-            if (put_[i].dubina % razmak == 0) {
-                put_[zadrzano++] = put_[i];
-            }
-        }
-        broj_ = zadrzano;
-    }
-
-    Korak put_[kMesta];
-    size_t broj_ = 0;
-};
-
-// A stretch of the list that only ascends or only descends, linked as it is
-// read below one link of the caller's tree. An ascending stretch is a right
-// spine of its distinct values, each with the values equal to it in a left
-// chain below it; a descending one is a left chain.
-class Niz {
-public:
-    bool prazan() const { return poslednji_ == nullptr; }
-    size_t broj() const { return broj_; }
-
-    // Whether inserting v from the root would extend the stretch.
-    bool nastavlja(int64_t v) const
-    {
-        const int64_t u = poslednji_->vrednost;
-        return veza_.drzi(v) && (v == u || (v > u ? smer_ >= 0 : smer_ <= 0));
-    }
-    void pocni(const Veza &veza, CvorStabla *cvor)
-    {
-        veza_ = veza;
-        *veza.mesto = cvor;
-        kicma_ = poslednji_ = cvor;
-        broj_ = 1;
-    }
-    void dodaj(CvorStabla *cvor)
-    {
-        const int32_t v = cvor->vrednost;
-        const int32_t u = poslednji_->vrednost;
-        if (v > u) {
-            kicma_->desno = cvor;
-            kicma_ = cvor;
-            smer_ = 1;
-        } else {
-            poslednji_->levo = cvor;
-            smer_ = v < u ? -1 : smer_;
-        }
-        poslednji_ = cvor;
-        ++broj_;
-    }
-    // Hands the nodes to uzmi in read order and takes the stretch off its link.
-    template <typename F> void razvezi(F uzmi)
-    {
-        for (CvorStabla *k = *veza_.mesto; k != nullptr; k = k->desno) {
-            for (CvorStabla *c = k; c != nullptr; c = c->levo) {
-                uzmi(c);
-            }
-        }
-        *veza_.mesto = nullptr;
-    }
-
-private:
-    Veza veza_{};
-    CvorStabla *kicma_ = nullptr;
-    CvorStabla *poslednji_ = nullptr;
-    int smer_ = 0;
-    size_t broj_ = 0;
-};
-
-// A recorded node: its value biased to sort as unsigned, and its read
-// position.
-struct Unos {
-    uint32_t kljuc;
-    uint32_t redni;
-};
-
-// The loader's record: the nodes in read order, and room to sort them and to
-// link them, 24 bytes a node. It grows before each node is allocated, so that
-// sorting and linking allocate nothing.
-class Zapis {
-public:
-    Zapis() = default;
-    Zapis(const Zapis &) = delete;
-    Zapis &operator=(const Zapis &) = delete;
-    ~Zapis()
-    {
-        std::free(cvorovi_);
-        std::free(unosi_);
-        std::free(pomocni_);
-    }
-
-    size_t broj() const { return broj_; }
-
-    // Room for n nodes; false when memory runs out (the record is kept).
-    bool obezbedi(size_t n)
-    {
-        if (n <= kapacitet_) {
-            return true;
-        }
-        if (n > kNajvise) {
-            return false;
-        }
-        size_t novi = kapacitet_ == 0 ? kPocetni : kapacitet_;
-        while (novi < n) {
-            novi *= 2;
-        }
-        novi = novi < kNajvise ? novi : kNajvise;
-        if (!uvecaj(cvorovi_, novi) || !uvecaj(unosi_, novi) || !uvecaj(pomocni_, novi)) {
-            return false;
-        }
-        kapacitet_ = novi;
-        return true;
-    }
-    void dodaj(CvorStabla *cvor) { cvorovi_[broj_++] = cvor; }
-
-    // Links every recorded node below the links of the caller's tree that
-    // their values reach.
-    void povezi(CvorStabla *&koren, Prst &prst)
-    {
-        for (size_t i = 0; i < broj_; ++i) {
-            unosi_[i] = Unos{static_cast<uint32_t>(cvorovi_[i]->vrednost) ^ 0x80000000u, static_cast<uint32_t>(i)};
-        }
-        const Unos *sortirani = sortiraj();
-        auto *stek = reinterpret_cast<uint32_t *>(sortirani == unosi_ ? pomocni_ : unosi_);
-        Veza veza{nullptr, 0, -1};
-        size_t vrh = 0;
-        for (size_t i = 0; i < broj_; ++i) {
-            const uint32_t redni = sortirani[i].redni;
-            CvorStabla *const cvor = cvorovi_[redni];
-            if (!veza.drzi(cvor->vrednost)) {
-                if (vrh > 0) {
-                    *veza.mesto = cvorovi_[stek[0]];
-                }
-                vrh = 0;
-                veza = prst.nadji(koren, cvor->vrednost);
-            }
-            CvorStabla *levo = nullptr;
-            while (vrh > 0 && stek[vrh - 1] > redni) {
-                levo = cvorovi_[stek[--vrh]];
-            }
-            cvor->levo = levo;
-            cvor->desno = nullptr;
-            if (vrh > 0) {
-                cvorovi_[stek[vrh - 1]]->desno = cvor;
-            }
-            stek[vrh++] = redni;
-        }
-        if (vrh > 0) {
-            *veza.mesto = cvorovi_[stek[0]];
-        }
-    }
-
-private:
-    static constexpr size_t kPocetni = 64;
-    // Read positions are 32-bit, and no array's size in bytes may wrap.
-    static constexpr size_t kNajvise = SIZE_MAX / sizeof(Unos) < UINT32_MAX ? SIZE_MAX / sizeof(Unos) : UINT32_MAX;
-
-    template <typename T> static bool uvecaj(T *&niz, size_t n)
-    {
-        auto *veci_niz = static_cast<T *>(std::realloc(niz, n * sizeof(T)));
-        if (veci_niz == nullptr) {
-            return false;
-        }
-        niz = veci_niz;
-        return true;
-    }
-
-    // Least significant byte first, a byte a pass. The first pass takes the
-    // entries from last to first and every later one keeps their order, so
-    // equal keys end up with the later read first. A later pass is skipped
-    // where every key has the same byte. Returns the array that holds the
-    // result.
-    const Unos *sortiraj()
-    {
-        static_assert(sizeof(Unos) == 2 * sizeof(uint32_t), "the stack reuses the sort's arrays");
-        size_t brojaci[4][256] = {};
-        for (size_t i = 0; i < broj_; ++i) {
-            for (unsigned b = 0; b < 4; ++b) {
-                ++brojaci[b][(unosi_[i].kljuc >> (8 * b)) & 0xffu];
-            }
-        }
-        Unos *iz = unosi_;
-        Unos *u = pomocni_;
-        for (unsigned b = 0; b < 4 && broj_ > 0; ++b) {
-            size_t *const brojac = brojaci[b];
-            const unsigned pomak = 8 * b;
-            if (b > 0 && brojac[(iz[0].kljuc >> pomak) & 0xffu] == broj_) {
-                continue;
-            }
-            for (size_t d = 0, pocetak = 0; d < 256; ++d) {
-                const size_t ovih = brojac[d];
-                brojac[d] = pocetak;
-                pocetak += ovih;
-            }
-            if (b == 0) {
-                for (size_t i = broj_; i-- > 0;) {
-                    u[brojac[iz[i].kljuc & 0xffu]++] = iz[i];
-                }
-            } else {
-                for (size_t i = 0; i < broj_; ++i) {
-                    u[brojac[(iz[i].kljuc >> pomak) & 0xffu]++] = iz[i];
-                }
-            }
-            Unos *const bio = iz;
-            iz = u;
-            u = bio;
-        }
-        return iz;
-    }
-
-    CvorStabla **cvorovi_ = nullptr;
-    Unos *unosi_ = nullptr;
-    Unos *pomocni_ = nullptr;
-    size_t broj_ = 0;
-    size_t kapacitet_ = 0;
-};
 
 enum class Linija { procitana, sa_nulom, prazna, nema_memorije };
 
@@ -544,7 +196,257 @@ int izgradi_po_nivoima(char *linija, CvorStabla *&koren)
     return 0;
 }
 
+// Asks for both ends of the node, which may straddle two cache lines.
+void dohvati(const CvorStabla *cvor)
+{
+    __builtin_prefetch(cvor);
+    __builtin_prefetch(reinterpret_cast<const char *>(cvor) + sizeof(CvorStabla) - 1);
+}
+
+// Numbers printed as "%d " would print them, gathered into a buffer that
+// goes to standard output whenever it fills and when the printer is done.
+// Breadth-first printing took 2.7 s with a printf per number, 2.1 s so.
+class Ispis {
+public:
+    Ispis() = default;
+    Ispis(const Ispis &) = delete;
+    Ispis &operator=(const Ispis &) = delete;
+    ~Ispis() { posalji(); }
+
+    void broj(int32_t vrednost)
+    {
+        if (kVelicina - duzina_ < kNajduzi) {
+            posalji();
+        }
+        char cifre[kNajduzi];
+        char *prva = cifre + kNajduzi;
+        *--prva = ' ';
+        uint32_t apsolutna = vrednost < 0 ? 0u - static_cast<uint32_t>(vrednost) : static_cast<uint32_t>(vrednost);
+        do {
+            *--prva = static_cast<char>('0' + apsolutna % 10);
+            apsolutna /= 10;
+        } while (apsolutna != 0);
+        if (vrednost < 0) {
+            *--prva = '-';
+        }
+        const size_t duzina = static_cast<size_t>(cifre + kNajduzi - prva);
+        std::memcpy(bafer_ + duzina_, prva, duzina);
+        duzina_ += duzina;
+    }
+
+private:
+    static constexpr size_t kVelicina = 4096;
+    static constexpr size_t kNajduzi = sizeof "-2147483648 " - 1;
+
+    void posalji()
+    {
+        std::fwrite(bafer_, 1, duzina_, stdout);
+        duzina_ = 0;
+    }
+
+    char bafer_[kVelicina];
+    size_t duzina_ = 0;
+};
+
+// The next few nodes of a breadth-first walk, dequeued ahead of the one that
+// is printed and fetched from memory meanwhile: in a large tree each node is
+// a cache miss, and the misses of the window overlap instead of following
+// one another. Breadth-first printing took 5.1 s without the window, 2.1 s
+// with it; 8 or 32 places instead of 16 made no difference beyond the noise.
+class Okno {
+public:
+    // Tops the window up from the queue; false when both are empty.
+    bool dopuni(Red &red)
+    {
+        CvorStabla *cvor = nullptr;
+        while (broj_ < kMesta && dequeue(&red, &cvor) == 0) {
+            dohvati(cvor);
+            cvorovi_[(prvi_ + broj_++) % kMesta] = cvor;
+        }
+        return broj_ > 0;
+    }
+    // The oldest node of the window.
+    const CvorStabla *uzmi()
+    {
+        const CvorStabla *cvor = cvorovi_[prvi_];
+        prvi_ = (prvi_ + 1) % kMesta;
+        --broj_;
+        return cvor;
+    }
+
+private:
+    static constexpr size_t kMesta = 16;
+    CvorStabla *cvorovi_[kMesta];
+    size_t prvi_ = 0;
+    size_t broj_ = 0;
+};
+
+// The nodes of a tree being released, gathered by where they lie in memory
+// so that they can be freed in ascending address order. Freed in the order
+// of a walk, the nodes of a large tree land on the allocator's free list in
+// random order, and the allocator later walks that list and merges each
+// chunk with its neighbours, a cache miss or more per node.
+//
+// Memory is cut into regions of kBitova possible node addresses. A node
+// taken is pushed on the list of its region's basket, linked through levo;
+// regions kKorpi apart share a basket. Each basket is then freed a region at
+// a time: its nodes are marked in a bitmap of the region and freed in the
+// bitmap's order. Release, with the merging it leaves to the next larger
+// allocation, took 3.9 s freed in the walk's order, 0.55 s so.
+class Razvrstavanje {
+public:
+    // Takes a node whose links the caller has read; levo is overwritten.
+    void uzmi(CvorStabla *cvor)
+    {
+        const uintptr_t oblast = oblast_od(cvor);
+        CvorStabla *&glava = korpe_[oblast % kKorpi];
+        cvor->levo = glava;
+        glava = cvor;
+        najniza_ = oblast < najniza_ ? oblast : najniza_;
+        ++broj_;
+    }
+
+    // Frees every node taken, basket by basket from the lowest region on.
+    void oslobodi()
+    {
+        if (broj_ == 0) {
+            return;
+        }
+        for (size_t i = 0; i < kKorpi; ++i) {
+            CvorStabla *lista = korpe_[(najniza_ + i) % kKorpi];
+            while (lista != nullptr) {
+                lista = oslobodi_oblast(lista);
+            }
+        }
+    }
+
+private:
+    static constexpr size_t kKorpi = 1024;
+    static constexpr size_t kBitova = 65536;
+    static constexpr uintptr_t kKorak = alignof(CvorStabla);
+    static constexpr uintptr_t kOblast = kBitova * kKorak;
+    static constexpr size_t kLinija = 64;
+    // Below this many nodes the whole tree stays in the caches, and fetching
+    // a region's memory ahead would only cost.
+    static constexpr size_t kVelikoStablo = 1 << 16;
+
+    static uintptr_t oblast_od(const CvorStabla *cvor) { return reinterpret_cast<uintptr_t>(cvor) / kOblast; }
+
+    // Frees the nodes of the list that lie in the first node's region, in
+    // ascending address order, and returns the rest of the list. The region
+    // is fetched from memory before its list is walked (release took 1.08 s
+    // without, 0.51 s so), and freeing in the bitmap's order rather than the
+    // list's took it from 0.84 s to 0.51 s.
+    CvorStabla *oslobodi_oblast(CvorStabla *lista)
+    {
+        const uintptr_t oblast = oblast_od(lista);
+        const uintptr_t pocetak = oblast * kOblast;
+        if (broj_ >= kVelikoStablo) {
+            for (uintptr_t linija = 0; linija < kOblast / kLinija; ++linija) {
+                __builtin_prefetch(reinterpret_cast<const void *>(pocetak + linija * kLinija));
+            }
+        }
+        CvorStabla *ostali = nullptr;
+        while (lista != nullptr) {
+            CvorStabla *const sledeci = lista->levo;
+            if (oblast_od(lista) == oblast) {
+                const size_t mesto = (reinterpret_cast<uintptr_t>(lista) - pocetak) / kKorak;
+                bitovi_[mesto / 64] |= uint64_t{1} << (mesto % 64);
+            } else {
+                lista->levo = ostali;
+                ostali = lista;
+            }
+            lista = sledeci;
+        }
+        for (size_t rec = 0; rec < kBitova / 64; ++rec) {
+            for (uint64_t b = bitovi_[rec]; b != 0; b &= b - 1) {
+                const size_t mesto = rec * 64 + static_cast<size_t>(std::countr_zero(b));
+                std::free(reinterpret_cast<void *>(pocetak + mesto * kKorak));
+            }
+            bitovi_[rec] = 0;
+        }
+        return ostali;
+    }
+
+    CvorStabla *korpe_[kKorpi] = {};
+    uint64_t bitovi_[kBitova / 64] = {};
+    uintptr_t najniza_ = UINTPTR_MAX;
+    size_t broj_ = 0;
+};
+
+/*  Takes every node of a subtree, one after the other: a node with a left
+ *  child is rotated right until it has none, then taken:
+ *
+ *        n            l
+ *       / \          / \
+ *      l   c   =>   a   n
+ *     / \              / \
+ *    a   b            b   c
+ */
+void uzmi_redom(CvorStabla *cvor, Razvrstavanje &cvorovi)
+{
+    while (cvor != nullptr) {
+        if (cvor->levo != nullptr) {
+            CvorStabla *levo = cvor->levo;
+            cvor->levo = levo->desno;
+            levo->desno = cvor;
+            cvor = levo;
+        } else {
+            CvorStabla *desno = cvor->desno;
+            cvorovi.uzmi(cvor);
+            cvor = desno;
+        }
+    }
+}
+
+// Takes every node of a tree, several subtrees at once. The subtrees still
+// to take wait on a small stack; the next kOkno of them are fetched from
+// memory while the oldest is taken, so that their cache misses overlap. A
+// subtree that finds the stack full is taken by uzmi_redom on the spot.
+// Release took 2.1 s with uzmi_redom alone, 0.55 s so.
+void uzmi_sve(CvorStabla *koren, Razvrstavanje &cvorovi)
+{
+    constexpr size_t kOkno = 16;
+    constexpr size_t kStek = 256;
+    CvorStabla *stek[kStek];
+    CvorStabla *okno[kOkno];
+    size_t vrh = 0;
+    size_t prvi = 0;
+    size_t u_oknu = 0;
+    auto cekaj = [&](CvorStabla *podstablo) {
+        if (podstablo == nullptr) {
+            return;
+        }
+        if (vrh == kStek) {
+            uzmi_redom(podstablo, cvorovi);
+            return;
+        }
+        stek[vrh++] = podstablo;
+    };
+    cekaj(koren);
+    for (;;) {
+        while (u_oknu < kOkno && vrh > 0) {
+            CvorStabla *const cvor = stek[--vrh];
+            dohvati(cvor);
+            okno[(prvi + u_oknu++) % kOkno] = cvor;
+        }
+        if (u_oknu == 0) {
+            return;
+        }
+        CvorStabla *const cvor = okno[prvi];
+        prvi = (prvi + 1) % kOkno;
+        --u_oknu;
+        CvorStabla *const levo = cvor->levo;
+        CvorStabla *const desno = cvor->desno;
+        cvorovi.uzmi(cvor);
+        cekaj(desno);
+        cekaj(levo);
+    }
+}
+
 } // namespace
+
+#include "lista_brojeva.inc"
 
 extern "C" {
 
@@ -622,68 +524,14 @@ void ispisi_stablo(CvorStabla *cvor)
  */
 void obrisi_stablo(CvorStabla *cvor)
 {
-    while (cvor != nullptr) {
-        if (cvor->levo != nullptr) {
-            CvorStabla *levo = cvor->levo;
-            cvor->levo = levo->desno;
-            levo->desno = cvor;
-            cvor = levo;
-        } else {
-            CvorStabla *desno = cvor->desno;
-            std::free(cvor);
-            cvor = desno;
-        }
-    }
+    Razvrstavanje cvorovi;
+    uzmi_sve(cvor, cvorovi);
+    cvorovi.oslobodi();
 }
 
 int ucitaj_stablo_iz_datoteke(const char *putanja, CvorStabla **koren)
 {
-    std::FILE *f = std::fopen(putanja, "r");
-    if (f == nullptr) {
-        return 2;
-    }
-    Prst prst;
-    Niz niz;
-    Zapis zapis;
-    bool zapisuje = false;
-    int rezultat = 0;
-    int32_t vrednost = 0;
-    for (;;) {
-        const Broj broj = procitaj_broj(f, vrednost);
-        if (broj != Broj::procitan) {
-            rezultat = broj == Broj::van_opsega || std::ferror(f) != 0 ? 2 : 0;
-            break;
-        }
-        if (!zapisuje && !niz.prazan() && !niz.nastavlja(vrednost)) {
-            if (!zapis.obezbedi(niz.broj() + 1)) {
-                rezultat = 1;
-                break;
-            }
-            niz.razvezi([&zapis](CvorStabla *c) { zapis.dodaj(c); });
-            zapisuje = true;
-        }
-        if (zapisuje && !zapis.obezbedi(zapis.broj() + 1)) {
-            rezultat = 1;
-            break;
-        }
-        CvorStabla *novi = novi_cvor_stabla(vrednost);
-        if (novi == nullptr) {
-            rezultat = 1;
-            break;
-        }
-        if (zapisuje) {
-            zapis.dodaj(novi);
-        } else if (niz.prazan()) {
-            niz.pocni(prst.nadji(*koren, vrednost), novi);
-        } else {
-            niz.dodaj(novi);
-        }
-    }
-    std::fclose(f);
-    if (zapisuje) {
-        zapis.povezi(*koren, prst);
-    }
-    return rezultat;
+    return ucitaj_listu(putanja, *koren);
 }
 
 int ispisi_stablo_po_sirini(CvorStabla *koren)
@@ -696,9 +544,11 @@ int ispisi_stablo_po_sirini(CvorStabla *koren)
     if (enqueue(&red, koren) != 0) {
         return -1;
     }
-    CvorStabla *cvor = nullptr;
-    while (dequeue(&red, &cvor) == 0) {
-        std::printf("%d ", cvor->vrednost);
+    Ispis ispis;
+    Okno okno;
+    while (okno.dopuni(red)) {
+        const CvorStabla *cvor = okno.uzmi();
+        ispis.broj(cvor->vrednost);
         if ((cvor->levo != nullptr && enqueue(&red, cvor->levo) != 0) ||
             (cvor->desno != nullptr && enqueue(&red, cvor->desno) != 0)) {
             isprazni(red);

@@ -61,9 +61,11 @@ void obrisi_stablo(CvorStabla *cvor);
  * allocated. Every order of the numbers loads in O(n log n) time or better,
  * none slower than random: a list that only ascends or only descends is
  * linked as it is read, any other is sorted once and linked after reading.
- * Beyond its nodes the loader takes at most 24 bytes per number (10^7 random
- * numbers: 534 MiB in all at the peak, 305 MiB of it the nodes), all of it
- * released before it returns. Returns
+ * Beyond its nodes the loader touches at most 24 bytes per number and
+ * allocates up to 48 (its record's capacity starts at 64 numbers and
+ * doubles), all of it released before it returns. For 10^7 random numbers:
+ * 305 MiB of nodes and 229 MiB of record resident, 534 MiB in all at the
+ * peak, with 384 MiB allocated for the record. Returns
  *   0  at end of file or at the first text that does not begin a number (a NUL
  *      byte included): every number before it is in the tree;
  *   1  when a node, or the loader's own memory, cannot be allocated: the
