@@ -181,7 +181,7 @@ const StabloPogled = (() => {
 
     prevedi() {
       if (this.nacrtano) {
-        this.nacrtaj(this.mesta, 0);
+        this.nacrtaj(this.mesta, 0, this.animacija !== null);
       } else {
         this.el('stablo-opis').firstChild.textContent = Tekstovi.t('stablo.opis.sazetak');
       }
