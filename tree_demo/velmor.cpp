@@ -11,7 +11,6 @@
 // shared machine.
 #include "velmor.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -360,7 +359,7 @@ private:
         }
         for (size_t rec = 0; rec < kBitova / 64; ++rec) {
             for (uint64_t b = bitovi_[rec]; b != 0; b &= b - 1) {
-                const size_t mesto = rec * 64 + static_cast<size_t>(std::countr_zero(b));
+                const size_t mesto = rec * 64 + static_cast<size_t>(__builtin_ctzll(b));
                 std::free(reinterpret_cast<void *>(pocetak + mesto * kKorak));
             }
             bitovi_[rec] = 0;
