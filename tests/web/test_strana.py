@@ -391,3 +391,24 @@ class TestStrana(PanelTest):
         self.assertEqual(self.d.execute_script("return Array.from(document.querySelectorAll('#dijalog [data-tekst]'))"
                                                ".map(e => e.textContent)"),
                          [self.t("dijalog.naslov"), self.t("dijalog.da"), self.t("dijalog.ne")])
+
+    @both_languages
+    def test_no_panel_scrolls_sideways_at_phone_widths(self, code):
+        # A control wider than its column (a file chooser, say) makes the
+        # whole page scroll sideways on a phone.
+        for width in (320, 375):
+            self.d.set_window_size(width, 667)
+            for name in ("avl", "stablo", "mapa", "programi"):
+                self.tab(name)
+                self.wait_until(f"!document.getElementById('panel-{name}').hidden", 10)
+                widths = self.d.execute_script(
+                    "const e = document.scrollingElement;"
+                    "const panel = document.getElementById(arguments[0]).getBoundingClientRect();"
+                    "const widest = Math.max(0, ...Array.from(document.querySelectorAll("
+                    "`#${arguments[0]} input, #${arguments[0]} textarea, #${arguments[0]} select`))"
+                    ".map(c => c.getBoundingClientRect().right));"
+                    "return [e.scrollWidth, e.clientWidth, Math.round(widest), Math.round(panel.right)];",
+                    f"panel-{name}")
+                self.assertLessEqual(widths[0], widths[1], f"{name} at {width} px: the page scrolls sideways")
+                self.assertLessEqual(widths[2], widths[3], f"{name} at {width} px: a control ends past its panel")
+        self.d.set_window_size(1280, 900)
