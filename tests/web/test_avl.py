@@ -335,6 +335,8 @@ class TestAvl(PanelTest):
             self.avl("ubaci", bad)
             self.assertEqual(self.text("avl-greska"), self.t("avl.greska.kljuc"), bad)
             self.assertEqual((self.labels("avl-crtez"), self.text("avl-dnevnik"), self.text("avl-inorder")), before)
+            # The error replaces the last operation's result, step and rebalancing.
+            self.assertEqual([self.text(i) for i in ("avl-poruka", "avl-korak", "avl-rebalans")], ["", "", ""], bad)
 
     @both_languages
     def test_screen_readers_hear_every_avl_node_with_its_mark_but_not_the_drawing(self, code):

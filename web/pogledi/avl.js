@@ -91,8 +91,13 @@ class AvlPogled {
 
   izPolja(op) {
     const kljuc = Brojevi.kljuc32(this.el('avl-kljuc').value);
-    this.panel.pisi('avl-greska', kljuc === null ? Tekstovi.poruka('avl.greska.kljuc') : null);
-    if (kljuc !== null) { this.izvedi(op, kljuc); }
+    if (kljuc === null) {
+      this.ocistiPoruke();
+      this.panel.pisi('avl-greska', Tekstovi.poruka('avl.greska.kljuc'));
+      return;
+    }
+    this.panel.pisi('avl-greska', null);
+    this.izvedi(op, kljuc);
   }
 
   // ---- Applying an operation to the module and the model. Returns its log
