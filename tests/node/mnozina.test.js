@@ -30,6 +30,16 @@ test('a count given as text counts the same, and a form may name other arguments
     'the 7 numbers before x');
 });
 
+test('a form named by an exact count goes before the count\'s category', () => {
+  const PROCITANO = '{0|=0:no number was read|one:the one number is in the tree|other:all {0} numbers are in the tree}';
+  assert.equal(Mnozina.popuni('en', PROCITANO, [0]), 'no number was read');
+  assert.equal(Mnozina.popuni('en', PROCITANO, ['0']), 'no number was read');
+  assert.equal(Mnozina.popuni('en', PROCITANO, [1]), 'the one number is in the tree');
+  assert.equal(Mnozina.popuni('en', PROCITANO, [10]), 'all 10 numbers are in the tree');
+  assert.equal(Mnozina.popuni('sr', '{0|=0:nijedan|few:{0} broja|other:{0} brojeva}', [0]), 'nijedan');
+  assert.equal(Mnozina.popuni('sr', '{0|=0:nijedan|few:{0} broja|other:{0} brojeva}', [10]), '10 brojeva');
+});
+
 test('a category the text does not give falls back to other, and a missing argument stays as written', () => {
   assert.equal(Mnozina.popuni('sr', '{0|one:korpa|other:korpi}', [3]), 'korpi');
   assert.equal(Mnozina.popuni('sr', '{0|one:korpa|other:korpi} {1}', [1]), 'korpa {1}');

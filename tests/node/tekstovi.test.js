@@ -45,13 +45,14 @@ test('both languages give the same keys, each with the same arguments', () => {
   }
 });
 
-test('plural forms name the categories of their language, always with other', () => {
+test('plural forms name the categories of their language or exact counts, always with other', () => {
   const kategorije = { sr: ['one', 'few', 'other'], en: ['one', 'other'] };
   for (const [jezik, tabela] of Object.entries({ sr, en })) {
     for (const [kljuc, tekst] of Object.entries(tabela)) {
       for (const oblici of izbori(tekst)) {
         assert.ok(oblici.includes('other'), `${jezik} ${kljuc}`);
-        assert.deepEqual(oblici.filter((o) => !kategorije[jezik].includes(o)), [], `${jezik} ${kljuc}`);
+        assert.deepEqual(oblici.filter((o) => !kategorije[jezik].includes(o) && !/^=\d+$/.test(o)), [],
+          `${jezik} ${kljuc}`);
       }
     }
   }
@@ -71,6 +72,11 @@ test('the texts that count agree with their count in both languages', () => {
     ['mapa.korpe.vise', [16777216, 257, 256, 1], 'sr', '16777216 korpi, 257 nepraznih: prikazano je prvih 256, još 1 neprazna nije prikazana;'],
     ['mapa.korpe.vise', [16777216, 258, 256, 2], 'en', 'the first 256 are shown, 2 more non-empty ones are not'],
     ['mapa.opis.korpa', [3, 1], 'en', 'a chain of 1 entry:'], ['mapa.opis.korpa', [3, 2], 'en', 'a chain of 2 entries:'],
+    ['stablo.lista.0.kraj', [0], 'en', 'the file holds no number'], ['stablo.lista.0.kraj', [0], 'sr', 'u datoteci nema nijednog broja'],
+    ['stablo.lista.0.kraj', [3], 'sr', 'u stablu su 3 broja'], ['stablo.lista.0.kraj', [5], 'en', 'all 5 numbers are in the tree'],
+    ['stablo.lista.0.tekst', [0, 'abc'], 'en', 'no number comes before it,'],
+    ['stablo.lista.0.tekst', [2, 'abc'], 'sr', '2 broja pre njega su u stablu'],
+    ['stablo.lista.2.opseg', ['99999999999', 0], 'en', 'no number comes before it'],
   ];
   for (const [kljuc, brojevi, jezik, deo] of slucajevi) {
     Tekstovi.postavi(jezik);

@@ -5,7 +5,8 @@
 // A placeholder is {i}, the i-th argument, or a choice of forms by the i-th
 // argument's count, {i|one:čvor|few:čvora|other:čvorova}; a form may hold
 // placeholders of its own, and a category the language lacks falls back to
-// `other`.
+// `other`. A form named by an exact count, `=0:no node`, goes before the
+// count's category.
 'use strict';
 
 const Mnozina = (() => {
@@ -28,6 +29,8 @@ const Mnozina = (() => {
       const dvotacka = oblik.indexOf(':');
       return [oblik.slice(0, dvotacka), oblik.slice(dvotacka + 1)];
     }));
+    const tacno = `=${Number(broj)}`;
+    if (poKategoriji.has(tacno)) { return poKategoriji.get(tacno); }
     const trazena = kategorija(jezik, broj);
     return poKategoriji.has(trazena) ? poKategoriji.get(trazena) : poKategoriji.get('other') || '';
   };
