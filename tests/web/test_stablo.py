@@ -481,9 +481,11 @@ class TestStablo(PanelTest):
         t = self.t
         self.tab("stablo")
         self.load_levels("[5, 3, 8]")
+        self.wait_text("stablo-vreme", lambda s: s != "")
         self.type_into("stablo-vrednost", "6")
         self.click("stablo-dodaj")
         self.assertTrue(self.text("stablo-rezultat").startswith("dodaj_u_stablo(6)"))
+        self.assertEqual(self.text("stablo-vreme"), "", "the load's timing stays beside the insertion")
         for wrong in ("abc", "2147483648", ""):
             with self.subTest(value=wrong):
                 self.type_into("stablo-vrednost", wrong)

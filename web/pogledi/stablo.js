@@ -191,6 +191,7 @@ const StabloPogled = (() => {
     ishod(rezultat, greska) {
       this.panel.pisi('stablo-rezultat', rezultat);
       this.panel.pisi('stablo-greska', greska);
+      this.panel.pisi('stablo-vreme', null);
       this.panel.najavi(rezultat || greska);
     }
 
@@ -367,13 +368,19 @@ const StabloPogled = (() => {
 
     prikaziUcitano({ vrsta, citanje, rezultat, pre, posle, trajanje }) {
       const crtanje = performance.now();
-      // The drawing and the line, from the drawing's start to the line shown.
+      // The drawing and the line, from the drawing's start to the line shown;
+      // the timing goes beside this load's result, which may come first.
+      let vreme = null;
+      let ishodNapisan = false;
       const s = this.prikazi(new Map(), () => {
-        this.panel.pisi('stablo-vreme', P('stablo.vreme', trajanje.toFixed(0), (performance.now() - crtanje).toFixed(0)));
+        vreme = P('stablo.vreme', trajanje.toFixed(0), (performance.now() - crtanje).toFixed(0));
+        if (ishodNapisan) { this.panel.pisi('stablo-vreme', vreme); }
       });
       const opis = vrsta === LISTA ? opisListe(rezultat, citanje) : opisNivoa(rezultat, citanje, pre, posle);
       const poziv = P('stablo.poziv', vrsta.ime, vrsta.funkcija, rezultat, opis, stanje(s));
       this.ishod(vrsta === LISTA ? [poziv, ' ', P('stablo.sveze')] : poziv, null);
+      ishodNapisan = true;
+      if (vreme) { this.panel.pisi('stablo-vreme', vreme); }
       this.zavrsi();
     }
 
