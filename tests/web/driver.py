@@ -101,9 +101,10 @@ def native(program, folder=None):
 
 
 def native_tree_demo(ulaz, ulaz2):
+    """tree_demo run on the two inputs, each text (written as latin1) or bytes."""
     with tempfile.TemporaryDirectory() as folder:
-        pathlib.Path(folder, "ulaz.txt").write_text(ulaz)
-        pathlib.Path(folder, "ulaz2.txt").write_text(ulaz2)
+        for name, data in (("ulaz.txt", ulaz), ("ulaz2.txt", ulaz2)):
+            pathlib.Path(folder, name).write_bytes(data.encode("latin1") if isinstance(data, str) else data)
         return native("tree_demo", folder)
 
 

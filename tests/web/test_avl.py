@@ -636,7 +636,11 @@ class TestAvl(PanelTest):
         expected = [self.t("avl.dnevnik.ponovi.unos", i + 1, e) for i, e in enumerate(entries)]
         self.assertEqual(self.accessible_names("#avl-dnevnik button"), expected)
         # Each name holds the button's visible text, and follows the language.
-        self.assertTrue(all(n.startswith(self.t("avl.dnevnik.ponovi")) for n in expected))
+        shown = self.d.execute_script(
+            "return Array.from(document.querySelectorAll('#avl-dnevnik button')).map(b => b.textContent.trim())")
+        self.assertEqual(len(shown), len(expected))
+        for name, text in zip(self.accessible_names("#avl-dnevnik button"), shown):
+            self.assertTrue(text and name.startswith(text), (name, text))
         other = {"sr": "en", "en": "sr"}[code]
         self.choose_language(other)
         self.assertEqual(self.accessible_names("#avl-dnevnik button"),

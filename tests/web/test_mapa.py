@@ -380,12 +380,15 @@ class TestMapa(PanelTest):
     @both_languages
     def test_axe_finds_nothing_in_the_hash_map_panel(self, code):
         self.tab("mapa")
-        for _ in range(8):
+        for _ in range(9):  # the ninth step grows the table first
             self.click("mapa-demo")
+        self.assertEqual(self.d.execute_script(
+            "return [document.getElementById('panel-mapa').getAttribute('aria-busy'),"
+            " document.getElementById('mapa-tabela').dataset.animacija]"), ["true", "radi"])
         self.axe("the hash map while growing to 16 buckets")
         self.map_settled()
         self.axe("the hash map after growing to 16 buckets")
-        for _ in range(42):
+        for _ in range(41):
             self.click("mapa-demo")
         self.type_into("mapa-kljuc", "13")
         self.click("mapa-nadji")

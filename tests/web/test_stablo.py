@@ -67,13 +67,6 @@ def input_cases():
     return cases
 
 
-def native_bytes(ulaz, ulaz2):
-    with tempfile.TemporaryDirectory() as folder:
-        pathlib.Path(folder, "ulaz.txt").write_bytes(ulaz)
-        pathlib.Path(folder, "ulaz2.txt").write_bytes(ulaz2)
-        return native("tree_demo", folder)
-
-
 class TestStablo(PanelTest):
     def choose_file(self, element_id, data):
         """Loads the bytes through the panel's file chooser; returns the result."""
@@ -551,11 +544,11 @@ class TestStablo(PanelTest):
             with self.subTest(case=f"{kind} {name}"):
                 if kind == "list":
                     message = self.choose_file("stablo-datoteka", data)
-                    out, status = native_bytes(data, b"[1]")
+                    out, status = native_tree_demo(data, b"[1]")
                     line = 6
                 else:
                     message = self.choose_file("stablo-datoteka2", data)
-                    out, status = native_bytes(b"1", data)
+                    out, status = native_tree_demo(b"1", data)
                     line = 7
                 self.assertNotIn(self.t("stablo.neslaganje"), message)
                 if status == 0:
