@@ -513,14 +513,8 @@ void ispisi_stablo(CvorStabla *cvor)
     }
 }
 
-/*  A node with a left child is rotated right until it has none, then freed:
- *
- *        n            l
- *       / \          / \
- *      l   c   =>   a   n
- *     / \              / \
- *    a   b            b   c
- */
+// Every node is taken (uzmi_sve), then freed in ascending address order
+// (Razvrstavanje).
 void obrisi_stablo(CvorStabla *cvor)
 {
     Razvrstavanje cvorovi;

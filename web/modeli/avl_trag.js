@@ -10,7 +10,7 @@
 //     on the model's tree and its trace {koraci, zapis};
 //   snimak(cvor): a tree as the drawing takes it;
 //   isto, upari: the module's tree read from its records against the model's;
-//   vanReda, uravnotezeno, sadrzi: facts about a tree read from the module;
+//   vanReda, uravnotezeno: facts about a tree read from the module;
 //   citajPredvidjanje(tekst): a learner's prediction of the rebalancings.
 // A step of a trace is {funkcija, tekst, stablo, oznake, fokus, putuje,
 // podaci}: the module's function it stands for, its sentence and marks as
@@ -247,7 +247,6 @@ const AvlTrag = (() => {
       uravnotezeno(cvor.levo) && uravnotezeno(cvor.desno);
   };
   // Any node with this key, wherever it lies (an equal key may be misplaced).
-  const sadrzi = (cvor, kljuc) => !!cvor && (cvor.kljuc === kljuc || sadrzi(cvor.levo, kljuc) || sadrzi(cvor.desno, kljuc));
 
   // "DL 20, D 50" or "nema" into [{vrsta, kljuc}], or null when it cannot be read.
   const citajPredvidjanje = (tekst) => {
@@ -265,7 +264,7 @@ const AvlTrag = (() => {
 
   return {
     novoStablo, ubaci, obrisi, snimak, visina, balans,
-    isto, upari, vanReda, uravnotezeno, sadrzi, citajPredvidjanje,
+    isto, upari, vanReda, uravnotezeno, citajPredvidjanje,
   };
 })();
 

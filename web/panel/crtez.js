@@ -88,7 +88,6 @@ const Crtez = (() => {
   //     glide from their old place; the others fade in); by default the
   //     positions of this svg's previous drawing;
   //   trajanje: milliseconds of the glide;
-  //   istaknuti, pogresni: sets of ids drawn as found, or as breaking the order;
   //   kljucPutuje: {od: {x, y}, id, tekst}, a key label moving into node id;
   //   oznake: a map from id to {klasa, tekst}: a class for the node and a
   //     short text drawn beside it;
@@ -147,9 +146,8 @@ const Crtez = (() => {
       const od = stara.get(id) || mesto;
       const nov = !stara.has(id);
       const oznaka = opcije.oznake && opcije.oznake.get(id);
-      const g = element('g', { 'class': 'cvor' + (opcije.istaknuti && opcije.istaknuti.has(id) ? ' nadjen' : '') +
-        (opcije.pogresni && opcije.pogresni.has(id) ? ' pogresan' : '') + (opcije.stara && nov ? ' nov' : '') +
-        (oznaka ? ' ' + oznaka.klasa : ''), 'data-id': id }, cvorovi);
+      const g = element('g', { 'class': 'cvor' + (opcije.stara && nov ? ' nov' : '') + (oznaka ? ' ' + oznaka.klasa : ''),
+        'data-id': id }, cvorovi);
       element('title', {}, g).textContent = natpis(mesto.c);
       element('rect', { x: -kutija / 2, y: -VISINA * k / 2, width: kutija, height: VISINA * k, rx: 7 * k }, g);
       const t = element('text', { 'class': 'oznaka', 'text-anchor': 'middle', y: 4.2 * k }, g);
