@@ -697,9 +697,17 @@ TEST_F(Tree, ReleaseFreesEveryNodeOfEveryShapeOnce)
                  {"right_spine_with_left_chains", false, 2000, 100},
                  {"left_spine_with_right_leaves", true, 5000, 1},
                  {"single_node", true, 1, 0}};
+    // Each shape hangs at the end of a right chain longer than the part of a
+    // tree that the release frees as it takes it, so that the shape reaches
+    // the address-ordered release whole.
+    constexpr int32_t kLead = 1 << 15;
     for (const auto &c : cases) {
         CvorStabla *tree = nullptr;
         CvorStabla **spine_link = &tree;
+        for (int32_t k = 0; k < kLead; ++k) {
+            ASSERT_NE(*spine_link = novi_cvor_stabla(k), nullptr);
+            spine_link = &(*spine_link)->desno;
+        }
         for (int32_t s = 0; s < c.spine; ++s) {
             CvorStabla *const node = *spine_link = novi_cvor_stabla(s);
             ASSERT_NE(node, nullptr);
@@ -710,7 +718,7 @@ TEST_F(Tree, ReleaseFreesEveryNodeOfEveryShapeOnce)
             }
             spine_link = c.spine_on_the_left ? &node->levo : &node->desno;
         }
-        ASSERT_EQ(fault_outstanding(), live_before + int64_t{c.spine} * (1 + c.chain)) << c.name;
+        ASSERT_EQ(fault_outstanding(), live_before + kLead + int64_t{c.spine} * (1 + c.chain)) << c.name;
         obrisi_stablo(tree);
         EXPECT_EQ(fault_outstanding(), live_before) << c.name;
     }
