@@ -156,11 +156,11 @@ class TestAvl(PanelTest):
 
     def test_source_beside_the_steps_is_the_module_itself(self):
         source = (ROOT / "avl_demo" / "avl.cpp").read_text()
-        self.assertEqual(self.d.execute_script("return AVL_IZVOR"), source)
+        self.assertEqual(self.d.execute_script("return IZVORI['avl.cpp']"), source)
         named = {function for *_, steps in TEXTBOOK for function, _ in steps} | {"avl_nadji", "avl_oslobodi"}
         for function in sorted(named):
             found = self.d.execute_script(
-                "const g = AvlIzvor.granice(AVL_IZVOR, arguments[0]); return g && AVL_IZVOR.slice(g.od, g.do)", function)
+                "const g = AvlIzvor.granice(IZVORI['avl.cpp'], arguments[0]); return g && IZVORI['avl.cpp'].slice(g.od, g.do)", function)
             self.assertIsNotNone(found, function)
             self.assertRegex(found, rf"(?m)^[A-Za-z_][^;(\n]*\b{function}\([^;]*$", function)
             self.assertTrue(found.rstrip().endswith("}"), function)

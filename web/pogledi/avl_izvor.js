@@ -1,7 +1,7 @@
-// The AVL module's own source, embedded at build time as AVL_IZVOR, shown
+// The AVL module's own source, embedded at build time in IZVORI, shown
 // beside the panel's steps with the function that a step names highlighted.
 // Functions are found by name, so an edit of the module does not break it.
-// Uses: AVL_IZVOR (avl_izvor_tekst.js, made by the build), Tekstovi.
+// Uses: IZVORI (izvori.js, made by the build), Tekstovi.
 // Offers: the global `AvlIzvor`: granice(tekst, ime), istakni(ime).
 'use strict';
 
@@ -39,19 +39,19 @@ const AvlIzvor = (() => {
   const istakni = (ime) => {
     if (ime === istaknuta) { return; }
     istaknuta = ime;
-    const deo = ime ? granice(AVL_IZVOR, ime) : null;
+    const deo = ime ? granice(IZVORI['avl.cpp'], ime) : null;
     kod.textContent = '';
     kod.dataset.funkcija = deo ? ime : '';
     napisiNaslov();
     if (!deo) {
-      kod.textContent = AVL_IZVOR;
+      kod.textContent = IZVORI['avl.cpp'];
       return;
     }
-    kod.appendChild(document.createTextNode(AVL_IZVOR.slice(0, deo.od)));
+    kod.appendChild(document.createTextNode(IZVORI['avl.cpp'].slice(0, deo.od)));
     const oznaka = document.createElement('mark');
-    oznaka.textContent = AVL_IZVOR.slice(deo.od, deo.do);
+    oznaka.textContent = IZVORI['avl.cpp'].slice(deo.od, deo.do);
     kod.appendChild(oznaka);
-    kod.appendChild(document.createTextNode(AVL_IZVOR.slice(deo.do)));
+    kod.appendChild(document.createTextNode(IZVORI['avl.cpp'].slice(deo.do)));
     kod.scrollTop = oznaka.offsetTop - 8;
   };
 

@@ -1,0 +1,54 @@
+// Finds lines of a module's source by what they say, not by their numbers,
+// so that an edit of the module moves no highlight.
+// Uses: nothing. Offers: the global `Linije` (also module.exports):
+//   funkcija(tekst, ime): {prva, poslednja}, the 0-based lines of ime's
+//     definition (from its header to its closing brace), or null;
+//   nadji(tekst, ime, sadrzaj): the first line of that definition holding
+//     sadrzaj, or -1;
+//   komentar(tekst, ime): the first line of the comment block right above
+//     the definition (its header line when there is none), or -1.
+'use strict';
+
+const Linije = (() => {
+  const deli = (tekst) => tekst.split('\n');
+  const escape = (s) => s.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+
+  // A definition starts at the margin, names ime followed by "(", and is not
+  // a declaration; it ends on its own line or at the first "}" at the margin.
+  const uLinijama = (linije, ime) => {
+    const glava = new RegExp('^[A-Za-z_][^;(]*\\b' + escape(ime) + '\\(');
+    for (let j = 0; j < linije.length; ++j) {
+      if (!glava.test(linije[j]) || /;\s*$/.test(linije[j])) { continue; }
+      if (/\}\s*$/.test(linije[j])) { return { prva: j, poslednja: j }; }
+      let kraj = j;
+      while (kraj < linije.length && linije[kraj] !== '}') { ++kraj; }
+      return kraj === linije.length ? null : { prva: j, poslednja: kraj };
+    }
+    return null;
+  };
+
+  const funkcija = (tekst, ime) => uLinijama(deli(tekst), ime);
+
+  const nadji = (tekst, ime, sadrzaj) => {
+    const linije = deli(tekst);
+    const deo = uLinijama(linije, ime);
+    if (!deo) { return -1; }
+    for (let j = deo.prva; j <= deo.poslednja; ++j) {
+      if (linije[j].includes(sadrzaj)) { return j; }
+    }
+    return -1;
+  };
+
+  const komentar = (tekst, ime) => {
+    const linije = deli(tekst);
+    const deo = uLinijama(linije, ime);
+    if (!deo) { return -1; }
+    let prva = deo.prva;
+    while (prva > 0 && /^(\/\/|\/\*| \*)/.test(linije[prva - 1])) { --prva; }
+    return prva;
+  };
+
+  return { funkcija, nadji, komentar };
+})();
+
+if (typeof module !== 'undefined') { module.exports = Linije; }
