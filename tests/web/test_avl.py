@@ -529,6 +529,14 @@ class TestAvl(PanelTest):
         self.d.set_window_size(width, 900)
         self.build(keys)
         self.drawing()
+        # Heights and balances stay on every node, in the printouts' notation.
+        labels, lines = self.d.execute_script(
+            "return [document.getElementById('avl-crtez').dataset.natpisi, Array.from(document.querySelectorAll("
+            "'#avl-crtez g.cvor')).map(g => Array.from(g.querySelectorAll('text.oznaka, text.oznaka-dalje'))"
+            ".map(t => t.textContent).join(' '))]")
+        self.assertNotEqual(labels, "kljucevi")
+        for line in lines:
+            self.assertRegex(line, r"^-?\d+(\(h=\d+,f=-?\d+\)| h=\d+ f=-?\d+)$")
         if len(keys) == 31 and keys[0] == 1016:
             self.shoot_at("avl-31-1280", 1280, 900)
 
@@ -777,6 +785,7 @@ class TestAvl(PanelTest):
         self.assertEqual(self.text("avl-pusti"), t("tok.pusti"))
         self.assertEqual(self.d.execute_script("return strana.avl.tok.tajmer"), None, "a paused timeline keeps a timer")
         self.assertTrue(self.log()[-1].endswith("; ..."), "an operation paused midway is listed as unfinished")
+        self.axe("the AVL timeline paused midway")
         # The slider's own keys move it one step at a time; the panel adds none.
         slider = self.d.find_element(By.ID, "avl-vremenska-linija")
         slider.send_keys(Keys.HOME)
@@ -908,6 +917,7 @@ class TestAvl(PanelTest):
             self.d.find_element(By.ID, "avl-lista").send_keys(Keys.ENTER)
             self.assertEqual(self.text("avl-greska"), error)
             self.assertEqual((self.text("avl-inorder"), self.log()), before)
+        self.axe("the AVL panel's set-up open, with a list refused")
         # Many keys: one click, one drawing; its hold is printed.
         self.set_text("avl-lista", " ".join(str(k) for k in level_order(1001, 5095)))
         self.hold("avl-ubaci-listu", "4,095 keys from the list field")

@@ -22,8 +22,8 @@ const Crtez = (() => {
   const SLOVO = 7.4;      // width of a label character at 12 px
   const PISMO = 12;       // label size at scale 1
   const VISINA = 26;      // node box height, for one line
-  const RED = 13;         // each further line of a stacked label
-  const IZMEDJU = 28;     // vertical gap between the boxes of two levels
+  const RED = 12;         // each further line of a stacked label
+  const IZMEDJU = 26;     // vertical gap between the boxes of two levels
   const RAZMAK = 6;       // gap between two boxes of one level
   const IVICA = 8;        // margin around the tree
   const VRH = 20;         // margin above it, for the marks of the root
