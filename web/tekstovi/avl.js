@@ -224,6 +224,16 @@ Tekstovi.dodaj({
 // accepted forms of a rebalancing answer (AvlTrag.procitajPredvidjanje).
 Tekstovi.dodaj({
   sr: {
+    'avl.staro': '{1|one:Visina čvora {0} je još stara|other:Visine čvorova {0} su još stare}: modul ih ažurira tek na povratku iz rekurzije, ' +
+      'pa su i balansi iznad promene ovde stari.',
+    'avl.korak.visina': 'ažuriranje čvora {0} na povratku: visina {1} postaje {2} = max({3}, {4}) + 1.',
+    'avl.oznaka.visina': 'h={0}',
+    'avl.korak.nadji.dalje': 'traži se {0}: {0} nije {1}, pa pretraga ide {2}, na {3}.',
+    'avl.korak.nadji.nadjen': 'traži se {0}: put {1}; čvor sa ključem {0} je nađen i vraća se.',
+    'avl.korak.nadji.nema': 'traži se {0}: put {1}; {2} od {3} je prazna veza (nullptr), pa ključa nema.',
+    'avl.korak.nadji.prazno': 'traži se {0}: stablo je prazno, pa ključa nema.',
+    'avl.oznaka.manje': 'manji: levo',
+    'avl.oznaka.vece': 'veći: desno',
     'avl.vezbe.vrsta.neuravnotezen': 'Prvi neuravnoteženi čvor',
     'avl.vezbe.vrsta.rebalans': 'Rebalansiranje: slučaj i čvor',
     'avl.vezbe.vrsta.visina': 'Visina i balans čvora',
@@ -267,6 +277,16 @@ Tekstovi.dodaj({
     'avl.oblici.vise': 'više rebalansiranja, odvojenih zarezima, odozdo nagore',
   },
   en: {
+    'avl.staro': '{1|one:The height of node {0} is still the old one|other:The heights of nodes {0} are still the old ones}: ' +
+      'the module updates them only on the way back out of the recursion, so the balances above the change are old here too.',
+    'avl.korak.visina': 'node {0} is updated on the way back: height {1} becomes {2} = max({3}, {4}) + 1.',
+    'avl.oznaka.visina': 'h={0}',
+    'avl.korak.nadji.dalje': 'looking for {0}: {0} is not {1}, so the search goes {2}, to {3}.',
+    'avl.korak.nadji.nadjen': 'looking for {0}: path {1}; the node holding {0} is found and returned.',
+    'avl.korak.nadji.nema': 'looking for {0}: path {1}; the link {2} of {3} is empty (nullptr), so the key is absent.',
+    'avl.korak.nadji.prazno': 'looking for {0}: the tree is empty, so the key is absent.',
+    'avl.oznaka.manje': 'smaller: left',
+    'avl.oznaka.vece': 'greater: right',
     'avl.vezbe.vrsta.neuravnotezen': 'The first unbalanced node',
     'avl.vezbe.vrsta.rebalans': 'The rebalancing: case and node',
     'avl.vezbe.vrsta.visina': 'A node\'s height and balance',
