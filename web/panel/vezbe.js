@@ -107,8 +107,10 @@ class Vezbe {
 
   vrsta() { return this.vrste.find((v) => v.ime === this.el('vrsta').value); }
 
-  // A seed typed into its field: the set starts again from its first question.
+  // A seed typed into its field: the set starts again from its first
+  // question (an emptied field waits for the new seed).
   promeniSeme(tekst) {
+    if (tekst.trim() === '') { return; }
     const seme = Seme.citaj(tekst);
     if (seme === null) {
       this.panel.pisi(this.id('ocena'), Tekstovi.poruka('vezbe.seme.lose'), 'poruka lose');

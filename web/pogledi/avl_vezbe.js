@@ -21,6 +21,7 @@ class AvlVezbe {
     const vrsta = zadatak.vrsta.slice('avl.vezbe.vrsta.'.length);
     const operacija = `avl_${zadatak.op}(${zadatak.kljuc})`;
     return {
+      zadatak,
       tekst: Tekstovi.poruka('avl.vezbe.pitanje.' + vrsta, zadatak.kljucevi.join(', '), operacija, zadatak.cvor),
       pomoc: Tekstovi.poruka('avl.vezbe.pomoc.' + vrsta),
       oblici: vrsta === 'rebalans' ? AvlTrag.tabelaOblika() : undefined,
