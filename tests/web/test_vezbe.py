@@ -100,6 +100,10 @@ class TestVezbe(PanelTest):
             return "[" + ", ".join(str(k) for k in sorted(task["kljucevi"])) + "]"
         return re.sub(r"h=(\d+)", lambda m: f"h={int(m.group(1)) + 1}", after["inorder"], count=1)
 
+    def before_argument(self, key):
+        """The text's beginning, up to its argument."""
+        return self.t(key, "\x00").split("\x00")[0]
+
     def shown_step(self):
         return int(self.d.execute_script("return document.getElementById('avl-crtez').dataset.korak"))
 
@@ -147,11 +151,12 @@ class TestVezbe(PanelTest):
                 after = self.module_after(task)
                 right = self.right_answer(task, after)
                 verdict, classes = self.answer(right)
-                self.assertTrue(verdict.startswith(self.t("vezbe.tacno", "")), (right, verdict))
+                self.assertTrue(verdict.startswith(self.before_argument("vezbe.tacno")), (right, verdict))
                 self.assertIn("dobro", classes)
                 wrong = self.wrong_answer(task, after)
                 self.step_mode(True)  # the timeline opens paused at its step
                 verdict, classes = self.answer(wrong)
+                self.assertTrue(verdict.startswith(self.before_argument("vezbe.netacno")), (wrong, verdict))
                 self.assertIn("lose", classes)
                 said = re.search(re.escape(self.t("vezbe.korak", 999)).replace("999", r"(\d+)"), verdict)
                 self.assertIsNotNone(said, verdict)
@@ -217,7 +222,7 @@ class TestVezbe(PanelTest):
         # The right answer to the same question is graded but not counted.
         after = self.module_after(task)
         verdict, _ = self.answer(after["inorder"])
-        self.assertTrue(verdict.startswith(self.t("vezbe.tacno", "")))
+        self.assertTrue(verdict.startswith(self.before_argument("vezbe.tacno")))
         self.assertEqual(self.text("avl-vezbe-rezultat"), self.t("vezbe.rezultat", 0, 1))
         # A new question answered right counts.
         task = self.new_question()

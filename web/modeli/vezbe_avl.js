@@ -219,7 +219,9 @@ const VezbeAvl = (() => {
     return najvise === 0 ? 0 : Math.min(najbolji + 1, krajnji(t));
   };
 
-  const rebalansi = (zapis) => (zapis.length ? zapis.map((z) => `${z.vrsta} ${z.kljuc}`).join(', ') : poruka('avl.vezbe.nema'));
+  // As case names, which read the same in both languages.
+  const SLUCAJ = { D: 'LL', L: 'RR', LD: 'LR', DL: 'RL' };
+  const rebalansi = (zapis) => (zapis.length ? zapis.map((z) => `${SLUCAJ[z.vrsta]} ${z.kljuc}`).join(', ') : poruka('avl.vezbe.nema'));
   const tekstRebalansa = (zapis) => (zapis.length ?
     zapis.flatMap((z, i) => [i ? ', ' : '', poruka('avl.rebalans.kod', poruka('avl.rebalans.' + z.vrsta), z.kljuc)]) :
     poruka('avl.rebalans.nema'));

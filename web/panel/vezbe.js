@@ -10,7 +10,8 @@
 //   seme, vrsta(), pitanje (the question asked, or null).
 // A question:
 //   { tekst: message, pripremi(): shows the panel as the question needs,
-//     oceni(odgovor) -> { tacno, ocekivano: message, korak?, pokazi?(korak) }
+//     oceni(odgovor) -> { tacno, ocekivano: message (a clause, no final
+//       period), korak?, pokazi?(korak) }
 //       or { nerazumljivo: message } (an answer that cannot be read: not
 //       graded, not counted, the message says what was not understood),
 //     pomoc?: message (how to answer), oblici?: [[form, meaning message], ...] }

@@ -97,8 +97,8 @@ Tekstovi.dodaj({
     'vezbe.bezPitanja': 'Prvo pritisni „Novo pitanje“.',
     'vezbe.prazno': 'Upiši odgovor ili izaberi čvorove na crtežu.',
     'vezbe.nerazumljivo': 'Odgovor nije pročitan, pa nije ocenjen: {0}',
-    'vezbe.tacno': 'Tačno: {0}',
-    'vezbe.netacno': 'Netačno. Modul kaže: {0}',
+    'vezbe.tacno': 'Tačno: {0}.',
+    'vezbe.netacno': 'Netačno. Modul kaže: {0}.',
     'vezbe.korak': 'Vremenska linija je otvorena na koraku {0}, gde se tvoj odgovor i modul razilaze.',
     'vezbe.rezultat': 'Rezultat ove sesije: {0|one:{0} tačan odgovor|few:{0} tačna odgovora|other:{0} tačnih odgovora} od {1} ' +
       '(računa se prvi odgovor na svako pitanje).',
@@ -121,8 +121,8 @@ Tekstovi.dodaj({
     'vezbe.bezPitanja': 'Press "New question" first.',
     'vezbe.prazno': 'Type an answer or pick nodes in the drawing.',
     'vezbe.nerazumljivo': 'The answer was not read, so it is not graded: {0}',
-    'vezbe.tacno': 'Right: {0}',
-    'vezbe.netacno': 'Wrong. The module says: {0}',
+    'vezbe.tacno': 'Right: {0}.',
+    'vezbe.netacno': 'Wrong. The module says: {0}.',
     'vezbe.korak': 'The timeline is open at step {0}, where your answer and the module part.',
     'vezbe.rezultat': 'Score of this session: {0} right of {1|one:{1} answer|other:{1} answers} ' +
       '(the first answer to each question counts).',
