@@ -29,6 +29,10 @@ class AvlPogled {
     ['promasaj', [20, 10, 30, 5, 15, 25, 40], ['nadji', 27]],
   ];
   static SLUCAJNIH = 7;
+  // More rebalancings than this (a list of keys) are counted, not listed.
+  static NABROJANIH = 8;
+  // Lists of more keys than this are not traced key by key.
+  static PRACENIH = 256;
   // At most this many keys in one list, so that one click stays short.
   static NAJVISE_U_LISTI = 100000;
   static brojCvorova(c) { return c ? 1 + AvlPogled.brojCvorova(c.levo) + AvlPogled.brojCvorova(c.desno) : 0; }
@@ -71,6 +75,14 @@ class AvlPogled {
       c.oznaka = `${c.kljuc}(h=${c.visina},f=${c.balans})`;
       c.kratko = String(c.kljuc);
     });
+  }
+  // The model's tree ({koren, sledeciId}, nodes {id, kljuc, visina, levo,
+  // desno}) with the shape, keys and heights of the module's tree.
+  static modelIz(koren) {
+    const stablo = AvlTrag.novoStablo();
+    const kopija = (c) => (c ? { id: 'm' + stablo.sledeciId++, kljuc: c.kljuc, visina: c.visina, levo: kopija(c.levo), desno: kopija(c.desno) } : null);
+    stablo.koren = kopija(koren);
+    return stablo;
   }
   // Each drawn node also gets the stacked label the drawing takes when the
   // one-line labels do not fit: the key above its height and balance.
@@ -183,13 +195,20 @@ class AvlPogled {
     if (op === 'postavi' || op === 'lista') {
       if (op === 'postavi') { this.oslobodi(); }
       unos.funkcija = 'avl_ubaci';
+      // The model traces a short list key by key (each trace copies the
+      // tree at every step); after a long one it takes the module's tree.
+      const prati = kljuc.length <= AvlPogled.PRACENIH;
       let ubaceno = 0;
       kljuc.forEach((k) => {
         if (this.m._avl_ubaci(this.koren, k) !== 0) {
           ++ubaceno;
-          unos.zapis.push(...AvlTrag.ubaci(this.model, k).zapis);
+          if (prati) { unos.zapis.push(...AvlTrag.ubaci(this.model, k).zapis); }
         }
       });
+      if (!prati) {
+        unos.nepraceno = true;
+        this.model = AvlPogled.modelIz(this.modulovo());
+      }
       unos.rezultat = Tekstovi.poruka('avl.rezultat.lista', ubaceno, kljuc.length);
     } else if (op === 'ubaci') {
       const ubacen = this.m._avl_ubaci(this.koren, kljuc) !== 0;
@@ -277,8 +296,13 @@ class AvlPogled {
   }
   menja(unos) { return unos.op !== 'nadji' && unos.op !== 'oslobodi'; }
   tekstUnosa(unos) { return () => this.tekstOperacije(unos) + ': ' + Tekstovi.sroci(unos.rezultat); }
-  rebalansiranja(zapis) {
+  rebalansiranja(zapis, nepraceno) {
+    if (nepraceno) { return Tekstovi.poruka('avl.rebalans.nepraceno', AvlPogled.PRACENIH); }
     if (zapis.length === 0) { return Tekstovi.poruka('avl.rebalans.nema'); }
+    if (zapis.length > AvlPogled.NABROJANIH) {
+      const koliko = (vrsta) => zapis.filter((z) => z.vrsta === vrsta).length;
+      return Tekstovi.poruka('avl.rebalans.ukupno', zapis.length, koliko('D'), koliko('L'), koliko('LD'), koliko('DL'));
+    }
     return zapis.flatMap((z, i) => [i ? ', ' : '', Tekstovi.poruka('avl.rebalans.kod', Tekstovi.poruka('avl.rebalans.' + z.vrsta), z.kljuc)]);
   }
 
@@ -370,7 +394,7 @@ class AvlPogled {
 
   // What is shown once an operation has been shown to its end.
   zavrseno({ unos, predvidjanje }) {
-    this.panel.pisi('avl-rebalans', this.menja(unos) ? Tekstovi.poruka('avl.rebalans.spisak', this.rebalansiranja(unos.zapis)) : null);
+    this.panel.pisi('avl-rebalans', this.menja(unos) ? Tekstovi.poruka('avl.rebalans.spisak', this.rebalansiranja(unos.zapis, unos.nepraceno)) : null);
     if (predvidjanje) {
       const tacno = unos.vezba === 'tacno';
       this.panel.pisi('avl-vezba-ocena', tacno ? Tekstovi.poruka('avl.vezba.tacno') :
@@ -526,7 +550,7 @@ class AvlPogled {
   uToku(unos, i) { return Boolean(this.prikaz && this.prikaz.unos === unos && !this.prikaz.ocenjeno && i === this.pozicija - 1); }
   tekstStavke(unos, i) {
     const uToku = this.uToku(unos, i);
-    return this.tekstUnosa(unos)() + (this.menja(unos) ? '; ' + (uToku ? '...' : Tekstovi.sroci(this.rebalansiranja(unos.zapis))) : '') +
+    return this.tekstUnosa(unos)() + (this.menja(unos) ? '; ' + (uToku ? '...' : Tekstovi.sroci(this.rebalansiranja(unos.zapis, unos.nepraceno))) : '') +
       (unos.vezba && !uToku ? Tekstovi.t('avl.dnevnik.vezba', Tekstovi.t('avl.dnevnik.' + unos.vezba)) : '');
   }
   nazadNaKraj() {
@@ -572,6 +596,7 @@ class AvlPogled {
   // cleared, not told again.
   prevedi() {
     this.prevediKontrole();
+    if (this.izbor) { this.naIzbor(this.izbor); } // the nodes' names too
     const recene = this.reciOznake(this.nacrtano.oznake);
     this.svg.querySelectorAll('g.cvor').forEach((g) => {
       const oznaka = recene.get(g.getAttribute('data-id'));

@@ -41,7 +41,9 @@ Tekstovi.dodaj({
     'tok.brzina.3': 'brzo',
     'tok.tasteri': 'Razmak: pusti ili pauza; strelice levo i desno: korak.',
     'izvor.naslov': 'Kod modula, {0}: {1}',
-    'izvor.klizi': 'ispis se pomera',
+    'strana.klizi.sirina': 'ispis je širi od okvira: pomera se udesno',
+    'strana.klizi.visina': 'ispis je duži od okvira: pomera se nadole',
+    'strana.klizi.oba': 'ispis je veći od okvira: pomera se udesno i nadole',
   },
   en: {
     'strana.naslov': 'Structures: AVL tree, search tree, hash map',
@@ -77,7 +79,9 @@ Tekstovi.dodaj({
     'tok.brzina.3': 'fast',
     'tok.tasteri': 'Space: play or pause; left and right arrows: a step.',
     'izvor.naslov': 'The module\'s code, {0}: {1}',
-    'izvor.klizi': 'scrolls',
+    'strana.klizi.sirina': 'the printout is wider than its box: it scrolls sideways',
+    'strana.klizi.visina': 'the printout is longer than its box: it scrolls down',
+    'strana.klizi.oba': 'the printout is larger than its box: it scrolls sideways and down',
   },
 });
 
