@@ -499,7 +499,8 @@ class TestAvl(PanelTest):
             self.assertEqual(self.d.execute_script("return document.getElementById('avl-predvidjanje').placeholder"),
                              t("avl.predvidjanje.primer"))
             self.assertEqual(self.d.execute_script(
-                "return Array.from(document.querySelectorAll('#panel-avl :is(.kontrole, .tok) button')).map(b => b.textContent)"),
+                "return Array.from(document.querySelectorAll('#panel-avl :is(.kontrole, .tok):not(#avl-vezbe *) button'))"
+                ".map(b => b.textContent)"),
                 [t(k) for k in ("avl.dugme.ubaci", "avl.dugme.obrisi", "avl.dugme.nadji", "avl.dugme.oslobodi",
                                 "avl.dugme.slucajni", "avl.dugme.demo", "avl.dugme.lista", "avl.dugme.primer",
                                 "tok.pusti", "avl.prethodni", "avl.sledeci")])

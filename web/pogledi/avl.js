@@ -474,13 +474,13 @@ class AvlPogled {
       polje.focus();
       return null;
     }
-    const procitano = AvlTrag.citajPredvidjanje(polje.value);
-    if (procitano === null) {
-      this.panel.pisi('avl-greska', Tekstovi.poruka('avl.greska.predvidjanje'));
+    const procitano = AvlTrag.procitajPredvidjanje(polje.value);
+    if (procitano.greska) {
+      this.panel.pisi('avl-greska', Tekstovi.poruka('avl.greska.predvidjanje', procitano.greska));
       return null;
     }
     polje.value = '';
-    return procitano;
+    return procitano.zapis;
   }
   predvidjeno() {
     if (!this.naCekanju) {
