@@ -68,6 +68,21 @@ TEXTBOOK = [
 ]
 
 
+# The lines of avl.cpp a step highlights, by the function it names: one of
+# the alternatives, each a set of lines that must all be marked. A rotation
+# marks its two relinkings, a removal the line that unlinks or copies.
+LINES_OF_STEP = {
+    "ubaci_rec": [["return novi_list(kljuc, ok);"], ["grana = ubaci_rec(grana, kljuc, ok);"]],
+    "obrisi_rec": [["return izbaci_cvor(n);"], ["grana = obrisi_rec(grana, kljuc, nadjen);"]],
+    "rebalansiraj": [["if (b > 1) {"], ["if (b < -1) {"]],
+    "rotiraj_desno": [["y->levo = x->desno;", "x->desno = y;"]],
+    "rotiraj_levo": [["x->desno = y->levo;", "y->levo = x;"]],
+    "izvadi_min": [["min = n;", "return n->desno;"]],
+    "izbaci_cvor": [["n->kljuc = min->kljuc;", "std::free(min);"], ["return desno;"], ["return levo;"]],
+    "avl_ubaci": [["return ok;"]],
+    "avl_obrisi": [["return nadjen;"]],
+}
+
 
 def case_id(name):
     return re.sub(r"[^A-Za-z0-9]+", "-", name).strip("-")
@@ -147,7 +162,11 @@ class TestAvl(PanelTest):
             function, lines = self.highlighted()
             self.assertEqual(function, self.step())
             own = self.source_lines(function)
-            self.assertTrue(lines and all(line.split("  // ")[0] in own for line in lines.split("\n")), (function, lines))
+            marked = [line.split("  // ")[0].strip() for line in lines.split("\n")]
+            self.assertTrue(marked and all(line.split("  // ")[0] in own for line in lines.split("\n")), (function, lines))
+            self.assertTrue(any(set(alternative) <= set(marked) for alternative in LINES_OF_STEP[function]),
+                            f"step {i + 1}, {function}: marked {marked}")
+            self.assertIn("  // ", lines, "no values beside the step's lines")
         self.assertEqual(seen, steps)
         # The operation's end: the line of the public operation that returns, with its result.
         result = {"ubaci": "    return ok;  // kljuc = {}, ok = true", "obrisi": "    return nadjen;  // kljuc = {}, nadjen = true"}
@@ -976,3 +995,37 @@ class TestAvl(PanelTest):
         self.axe("the AVL drawing with clickable nodes")
         self.d.execute_script("strana.avl.naIzbor(null)")
         self.assertEqual(self.d.execute_script(hidden), ["true", 0])
+
+    @both_languages
+    def test_height_updates_and_old_heights_are_told_step_by_step(self, code):
+        self.build([10, 30])
+        self.click("avl-koraci")
+        self.d.find_element(By.CSS_SELECTOR, "#panel-avl .postavka summary").click()
+        self.click("avl-visine")
+        self.avl("ubaci", 20)
+        functions, old = [], 0
+        for i in range(self.timeline()["steps"]):
+            if i:
+                self.click("avl-sledeci")
+            functions.append(self.step())
+            staro = self.d.execute_script(
+                "const k = strana.avl.prikaz.unos.koraci[arguments[0]]; return k.staro ? Tekstovi.sroci(k.staro) : null", i)
+            if staro:
+                old += 1
+                self.assertTrue(self.text("avl-korak").endswith(" " + staro), (i, self.text("avl-korak")))
+            if self.step() == "azuriraj":
+                self.assertIn("{ n->visina = veci(visina(n->levo), visina(n->desno)) + 1; }", self.highlighted()[1])
+        self.assertIn("azuriraj", functions)
+        self.assertGreater(old, 0, "no step said that heights shown are old")
+        self.assertEqual(functions[-1], "avl_ubaci")
+
+    def test_a_miss_marks_the_null_link_at_each_step_it_ends_in(self):
+        self.build([20, 10, 30, 5, 15, 25, 40])
+        self.click("avl-koraci")
+        self.avl("nadji", 27)
+        steps = self.timeline()["steps"]
+        self.assertGreater(steps, 2, "the lookup has no steps of its own")
+        self.d.find_element(By.ID, "avl-vremenska-linija").send_keys(Keys.END, Keys.ARROW_LEFT)
+        self.assertEqual((self.timeline()["step"], self.step()), (steps - 1, "avl_nadji"))
+        self.assertIn(["25(h=0,f=0)", "promasaj", self.t("avl.oznaka.promasaj", self.t("avl.strana.desno"))], self.marks())
+        self.assertEqual(self.highlighted()[1].split("\n")[-1].split("  // ")[0].strip(), "return nullptr;")

@@ -213,10 +213,10 @@ class AvlPogled {
     } else if (op === 'ubaci') {
       const ubacen = this.m._avl_ubaci(this.koren, kljuc) !== 0;
       unos.rezultat = Tekstovi.poruka(ubacen ? 'avl.rezultat.ubacen' : 'avl.rezultat.alokacija');
-      if (ubacen) { Object.assign(unos, this.trag(AvlTrag.ubaci(this.model, kljuc))); }
+      if (ubacen) { Object.assign(unos, this.trag(AvlTrag.ubaci(this.model, kljuc, this.opcijeTraga()))); }
     } else if (op === 'obrisi') {
       const obrisan = this.m._avl_obrisi(this.koren, kljuc) !== 0;
-      Object.assign(unos, this.trag(AvlTrag.obrisi(this.model, kljuc)));
+      Object.assign(unos, this.trag(AvlTrag.obrisi(this.model, kljuc, this.opcijeTraga())));
       unos.rezultat = Tekstovi.poruka(obrisan ? 'avl.rezultat.obrisan' : 'avl.rezultat.nema');
     } else if (op === 'nadji') {
       trazeno = this.m._avl_nadji(this.koreniCvor(), kljuc) >>> 0;
@@ -230,6 +230,8 @@ class AvlPogled {
     return unos;
   }
   trag(trag) { return { zapis: trag.zapis, koraci: trag.koraci }; }
+  // A step for every height azuriraj changes, when the learner asks for them.
+  opcijeTraga() { return { visine: this.el('avl-visine').checked }; }
   oslobodi() {
     this.m._avl_oslobodi(this.koreniCvor());
     this.pogled.postavi(this.koren, 0);
@@ -360,7 +362,7 @@ class AvlPogled {
     if (korak.putuje && prikaz.poznata.has(korak.putuje.odId) && trajanje > 0) {
       putuje = { od: prikaz.poznata.get(korak.putuje.odId), id: korak.putuje.id, tekst: korak.putuje.tekst };
     }
-    const mesta = this.crtaj(korak.stablo, { trajanje, oznake: korak.oznake, fokus: korak.fokus, kljucPutuje: putuje });
+    const mesta = this.crtaj(korak.stablo, { trajanje, oznake: this.oznakeKoraka(korak, prikaz.unos), fokus: korak.fokus, kljucPutuje: putuje });
     mesta.forEach((v, id) => prikaz.poznata.set(id, v));
     const staro = korak.staro ? [' ', korak.staro === true ? Tekstovi.poruka('avl.korak.staro') : korak.staro] : [];
     this.panel.pisi('avl-korak', [Tekstovi.poruka('avl.korak.broj', i + 1, koraci.length, korak.funkcija, korak.tekst), ...staro]);
@@ -374,6 +376,14 @@ class AvlPogled {
       this.zavrseno(prikaz);
     }
     if (!tiho && !prikaz.tiho) { this.najaviKorak(i); }
+  }
+
+  // A step's marks, with the null link where a search ends (promasaj).
+  oznakeKoraka(korak, unos) {
+    if (!korak.promasaj) { return korak.oznake; }
+    const strana = Tekstovi.poruka('avl.strana.' + korak.promasaj.strana);
+    return new Map(korak.oznake).set(korak.promasaj.id, { klasa: 'promasaj', tekst: Tekstovi.poruka('avl.oznaka.promasaj', strana),
+      opis: Tekstovi.poruka('avl.opis.promasaj', unos.kljuc, strana) });
   }
 
   // What is said of the step shown: its sentence, and at the end of the
