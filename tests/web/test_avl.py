@@ -1029,3 +1029,10 @@ class TestAvl(PanelTest):
         self.assertEqual((self.timeline()["step"], self.step()), (steps - 1, "avl_nadji"))
         self.assertIn(["25(h=0,f=0)", "promasaj", self.t("avl.oznaka.promasaj", self.t("avl.strana.desno"))], self.marks())
         self.assertEqual(self.highlighted()[1].split("\n")[-1].split("  // ")[0].strip(), "return nullptr;")
+        # A deletion that misses ends at the same null link; an insertion's empty place keeps its path mark.
+        self.avl("obrisi", 27)
+        self.assertEqual((self.timeline()["step"], self.step()), (1, "obrisi_rec"))
+        self.assertIn(["25(h=0,f=0)", "promasaj", self.t("avl.oznaka.promasaj", self.t("avl.strana.desno"))], self.marks())
+        self.assertEqual(self.highlighted()[1].split("\n")[-1].split("  // ")[0].strip(), "return nullptr;")
+        self.avl("ubaci", 27)
+        self.assertIn(["25(h=0,f=0)", "put", self.t("avl.oznaka.put")], self.marks())

@@ -378,9 +378,10 @@ class AvlPogled {
     if (!tiho && !prikaz.tiho) { this.najaviKorak(i); }
   }
 
-  // A step's marks, with the null link where a search ends (promasaj).
+  // A step's marks, with the null link where a search that misses ends
+  // (promasaj; an insertion's empty place keeps its path mark).
   oznakeKoraka(korak, unos) {
-    if (!korak.promasaj) { return korak.oznake; }
+    if (!korak.promasaj || korak.funkcija === 'ubaci_rec') { return korak.oznake; }
     const strana = Tekstovi.poruka('avl.strana.' + korak.promasaj.strana);
     return new Map(korak.oznake).set(korak.promasaj.id, { klasa: 'promasaj', tekst: Tekstovi.poruka('avl.oznaka.promasaj', strana),
       opis: Tekstovi.poruka('avl.opis.promasaj', unos.kljuc, strana) });
