@@ -47,6 +47,7 @@ PageTest (this module): the page in general
     measured(text)                     a figure printed in the run's summary
     console(), expect_console(text)    the browser's console
     shoot(name), shoot_at(name, w, h)  screenshots into the screenshot folder
+    shoot_view(name)                   a screenshot of the viewport as it is
     fill_heap(leave), free_heap()      the structures' module out of memory
 Module functions: native(program, folder), native_tree_demo(ulaz, ulaz2),
 contrast(rgb, rgb), flat_items(heard); COLOURS starts a script that reads
@@ -617,6 +618,12 @@ class PageTest:
                 self.settled(svg_id)
             self.d.save_screenshot(str(shots / f"{name}-{suffix}.png"))
         self.d.set_window_size(1280, 900)
+
+    def shoot_view(self, name):
+        """A screenshot of the viewport as it is."""
+        shots = pathlib.Path(SETTINGS["shots"])
+        shots.mkdir(parents=True, exist_ok=True)
+        self.d.save_screenshot(str(shots / f"{name}.png"))
 
     def shoot_at(self, name, width, height, svg_id="avl-crtez"):
         shots = pathlib.Path(SETTINGS["shots"])

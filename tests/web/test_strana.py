@@ -447,11 +447,13 @@ class TestStrana(PanelTest):
                     self.assertGreaterEqual(n["font"], 9 - 0.01)
                 lines = self.rects("#avl-izvor-kod .red.istaknuta")
                 self.assertTrue(lines)
-                code = self.rects("#avl-izvor-kod")[0]
+                box = self.rects("#avl-izvor-kod")[0]
                 for r in lines[:3]:
                     self.in_view("a highlighted line", r, 1280, 720)
-                    self.assertTrue(code["top"] - 0.5 <= r["top"] and r["bottom"] <= code["bottom"] + 0.5, (r, code))
+                    self.assertTrue(box["top"] - 0.5 <= r["top"] and r["bottom"] <= box["bottom"] + 0.5, (r, box))
                 lowest = max(lowest, max(n["rect"]["bottom"] for n in g["nodes"]), lines[0]["bottom"])
+                if step == 4 and code == "en":
+                    self.shoot_view("avl-timeline-1280x720")
         self.assertEqual(len(g["nodes"]), 31)
         self.assertNotEqual(self.d.execute_script("return document.getElementById('avl-crtez').dataset.natpisi"), "kljucevi")
         self.measured(f"1280x720, 31 nodes: the lowest node or first highlighted line ends at y = {lowest:.0f} of 720")
@@ -467,6 +469,8 @@ class TestStrana(PanelTest):
                     self.assertGreaterEqual(n["font"], 9 - 0.01)
                 self.assertLessEqual(g["scroll"][0], g["scroll"][1], "the drawing scrolls sideways")
                 lowest = max(lowest, max(n["rect"]["bottom"] for n in g["nodes"]))
+                if self.step() == "rebalansiraj" and code == "en":
+                    self.shoot_view("avl-timeline-375x667")
         self.assertEqual(len(g["nodes"]), 15)
         self.assertNotEqual(self.d.execute_script("return document.getElementById('avl-crtez').dataset.natpisi"), "kljucevi")
         self.measured(f"375x667, 15 nodes: the lowest node ends at y = {lowest:.0f} of 667")
@@ -478,8 +482,8 @@ class TestStrana(PanelTest):
         self.wait_until("document.getElementById('avl-izvor').open")
         line = self.wait_until(lambda: (lambda r: r and r[0]["top"] >= 0 and r[0]["bottom"] <= 667 and r)(
             self.rects("#avl-izvor-kod .red.istaknuta")), 10, "the highlighted line never came into view")[0]
-        code = self.rects("#avl-izvor-kod")[0]
-        self.assertTrue(code["top"] - 0.5 <= line["top"] and line["bottom"] <= code["bottom"] + 0.5, (line, code))
+        box = self.rects("#avl-izvor-kod")[0]
+        self.assertTrue(box["top"] - 0.5 <= line["top"] and line["bottom"] <= box["bottom"] + 0.5, (line, box))
 
     @both_languages
     def test_printouts_that_scroll_say_so(self, code):

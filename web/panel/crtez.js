@@ -201,7 +201,10 @@ const Crtez = (() => {
       });
       if (oznaka && oznaka.tekst) {
         g.appendChild(document.createTextNode(' '));
-        const o = element('text', { 'class': 'oznaka-koraka', 'text-anchor': 'start', x: -kutija / 2, y: -visinaKutije / 2 - 3 }, g);
+        // A mark that would run past the drawing's right edge ends at its box's right side instead.
+        const kraju = mesto.x - kutija / 2 + String(oznaka.tekst).length * SLOVO * 1.05 * k > sirina;
+        const o = element('text', { 'class': 'oznaka-koraka', 'text-anchor': kraju ? 'end' : 'start',
+          x: kraju ? kutija / 2 : -kutija / 2, y: -visinaKutije / 2 - 3 }, g);
         o.style.fontSize = pismo;
         o.textContent = oznaka.tekst;
       }
