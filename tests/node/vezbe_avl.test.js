@@ -246,6 +246,7 @@ test('the messages of the exercises and of the forms have their texts in both la
     const trag = VezbeAvl.resi({ ...zadatak, vrsta: VezbeAvl.VRSTE[0] }, k).trag;
     trag.koraci.forEach((korak) => { skupi(korak.tekst); skupi(korak.staro); korak.oznake.forEach((o) => skupi([o.tekst, o.opis])); });
   }
+  skupi(Object.values(VezbeAvl.oceni({ op: 'ubaci', kljucevi: [20, 10, 30], kljuc: 5, vrsta: VezbeAvl.VRSTE[0] }, '5', k)));
   const stablo = AvlTrag.novoStablo();
   [20, 10, 30].forEach((x) => AvlTrag.ubaci(stablo, x));
   [10, 15, 35].forEach((x) => AvlTrag.nadji(stablo, x).koraci.forEach((korak) => skupi(korak.tekst)));
