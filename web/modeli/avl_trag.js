@@ -11,7 +11,9 @@
 //   snimak(cvor): a tree as the drawing takes it;
 //   isto, upari: the module's tree read from its records against the model's;
 //   vanReda, uravnotezeno: facts about a tree read from the module;
-//   citajPredvidjanje(tekst): a learner's prediction of the rebalancings.
+//   procitajPredvidjanje(tekst), citajPredvidjanje(tekst): a learner's
+//     answer of the rebalancings, in the forms of either language, and
+//     tabelaOblika(kljuc): those forms with their meanings, for the page.
 // A step of a trace is {funkcija, tekst, stablo, oznake, fokus, putuje,
 // podaci}: the module's function it stands for, its sentence and marks as
 // messages {kljuc, argumenti} for the page's texts, the tree at that moment,
@@ -246,25 +248,60 @@ const AvlTrag = (() => {
     return cvor.visina === Math.max(levo, desno) + 1 && Math.abs(levo - desno) <= 1 &&
       uravnotezeno(cvor.levo) && uravnotezeno(cvor.desno);
   };
-  // Any node with this key, wherever it lies (an equal key may be misplaced).
-
-  // "DL 20, D 50" or "nema" into [{vrsta, kljuc}], or null when it cannot be read.
-  const citajPredvidjanje = (tekst) => {
+  // ---- A learner's answer of the rebalancings, bottom-up: parts separated
+  // by commas, each a form and a node's key ("RL 20", "D 30", "left-right 30",
+  // "levo-desno kod 30"), or "nema"/"none" alone. Each form with its kind (D
+  // right, L left, LD left-right, DL right-left) and the language it is
+  // written in ('' for both).
+  const OBLICI = [
+    ['LL', 'D', ''], ['RR', 'L', ''], ['LR', 'LD', ''], ['RL', 'DL', ''],
+    ['R', 'D', 'en'], ['L', 'L', ''], ['D', 'D', 'sr'], ['LD', 'LD', 'sr'], ['DL', 'DL', 'sr'],
+    ['right', 'D', 'en'], ['left', 'L', 'en'], ['left-right', 'LD', 'en'], ['right-left', 'DL', 'en'],
+    ['desno', 'D', 'sr'], ['levo', 'L', 'sr'], ['levo-desno', 'LD', 'sr'], ['desno-levo', 'DL', 'sr'],
+    ['udesno', 'D', 'sr'], ['ulevo', 'L', 'sr'],
+  ];
+  const PO_OBLIKU = new Map(OBLICI.map(([oblik, vrsta]) => [oblik.toLowerCase(), vrsta]));
+  const VEZNICI = new Set(['kod', 'at', 'na', 'u']);
+  const NEMA = /^(nema|none|-)$/i;
+  // {zapis: [{vrsta, kljuc}]} or {greska: message} naming the part not read.
+  const procitajPredvidjanje = (tekst) => {
     const t = tekst.trim();
-    if (/^(nema|none|-)?$/i.test(t)) { return t === '' ? null : []; }
+    if (t === '') { return { greska: poruka('avl.oblici.prazno') }; }
+    if (NEMA.test(t)) { return { zapis: [] }; }
     const zapis = [];
-    for (const deo of t.split(/\s*[,;]\s*/)) {
-      const m = /^(LD|DL|D|L)\s*(?:kod\s*|at\s*)?([+-]?[0-9]+)$/i.exec(deo);
-      const kljuc = m ? brojevi.kljuc32(m[2]) : null;
-      if (kljuc === null) { return null; }
-      zapis.push({ vrsta: m[1].toUpperCase(), kljuc });
+    for (const deo of t.split(/[,;]/).map((d) => d.trim())) {
+      if (deo === '') { return { greska: poruka('avl.oblici.prazanDeo', t) }; }
+      const m = /^(.*?)([+-]?[0-9]+)$/.exec(deo);
+      if (!m) { return { greska: poruka('avl.oblici.bezKljuca', deo) }; }
+      const reci = m[1].toLowerCase().replace(/[\u2010-\u2015]/g, '-').split(/[\s-]+/).filter((r) => r !== '');
+      if (reci.length > 1 && VEZNICI.has(reci[reci.length - 1])) { reci.pop(); }
+      const vrsta = PO_OBLIKU.get(reci.join('-'));
+      if (reci.length === 0 || !vrsta) {
+        return { greska: poruka(reci.length ? 'avl.oblici.vrsta' : 'avl.oblici.bezVrste', m[1].trim(), deo) };
+      }
+      const kljuc = brojevi.kljuc32(m[2]);
+      if (kljuc === null) { return { greska: poruka('avl.oblici.kljuc', m[2], deo) }; }
+      zapis.push({ vrsta, kljuc });
     }
-    return zapis;
+    return { zapis };
   };
+  // The same, [{vrsta, kljuc}] or null when it cannot be read.
+  const citajPredvidjanje = (tekst) => {
+    const procitano = procitajPredvidjanje(tekst);
+    return procitano.greska ? null : procitano.zapis;
+  };
+  // The table of forms beside an answer field: [form, meaning message].
+  const tabelaOblika = (kljuc = 30) => [
+    ...OBLICI.map(([oblik, vrsta, jezik]) => [`${oblik} ${kljuc}`,
+      poruka('avl.oblici.znacenje', poruka('avl.rebalans.' + vrsta), kljuc, poruka('avl.oblici.jezik.' + (jezik || 'oba')))]),
+    [`levo-desno kod ${kljuc}`, poruka('avl.oblici.veznik', kljuc)],
+    [`RL 20, LL ${kljuc}`, poruka('avl.oblici.vise')],
+    ['nema / none', poruka('avl.rebalans.nema')],
+  ];
 
   return {
     novoStablo, ubaci, obrisi, snimak, visina, balans,
-    isto, upari, vanReda, uravnotezeno, citajPredvidjanje,
+    isto, upari, vanReda, uravnotezeno, citajPredvidjanje, procitajPredvidjanje, tabelaOblika, OBLICI,
   };
 })();
 
