@@ -120,10 +120,13 @@ test('a wrong parent opens the insertion where its path leaves the module\'s', a
   const pre = izKljuceva([5, 3, 8, 1, 4]);
   const koraci = StabloTrag.dodaj(pre, 2);
   assert.deepEqual(koraci.map((k) => k.vrsta), ['novi', 'poredi', 'poredi', 'poredi', 'kaci']);
-  for (const [odgovor, korak] of [['3', 2], ['4', 2], ['8', 1], ['5', 1], ['99', 4], ['x', 4]]) {
+  for (const [odgovor, korak] of [['3', 2], ['4', 2], ['8', 1], ['5', 1], ['99', 4]]) {
     const ocena = VezbeStablo.oceni(pitanje, odgovor, radnik);
     assert.deepEqual([ocena.tacno, ocena.trag, ocena.korak], [false, 'dodaj', korak], odgovor);
     assert.deepEqual(ocena.ocekivano, ['stablo.vezbe.ocekivano.roditelj', 1, 'desno']);
+  }
+  for (const odgovor of ['x', '1 3', '']) {
+    assert.deepEqual(VezbeStablo.oceni(pitanje, odgovor, radnik), { nerazumljivo: ['stablo.vezbe.jedan-broj'] });
   }
   // An equal key goes left: 3 again hangs left of the 3 below 5... and on.
   const jednak = VezbeStablo.oceni({ vrsta: RODITELJ, kljucevi: [5, 3, 8], kljuc: 3 }, '3', radnik);
@@ -144,9 +147,12 @@ test('a wrong level-order tree opens the loader or the insertion where it parts'
     ['[1, 2, 3, null, 4, 5, null, null, null, null, 2]', 'dodaj', 3],  // right of 5: 5 sends it left
     ['[1, 2, 3, null, 4, 6, null, null, null, 2]', 'nivoi', mesto(5)],
     ['[7]', 'nivoi', mesto(0)],
-    ['[1, x]', 'nivoi', 0],
   ]) {
     const ocena = VezbeStablo.oceni(pitanje, odgovor, radnik);
     assert.deepEqual([ocena.tacno, ocena.trag, ocena.korak], [false, vrsta, korak], odgovor);
+  }
+  // A line the loader refuses is not graded; the module's result is named.
+  for (const [odgovor, rezultat] of [['[1, x]', 2], ['[]', 2]]) {
+    assert.deepEqual(VezbeStablo.oceni(pitanje, odgovor, radnik), { nerazumljivo: ['stablo.vezbe.nije-linija', rezultat] });
   }
 });

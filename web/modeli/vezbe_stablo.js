@@ -8,7 +8,8 @@
 //     kljucevi?: keys inserted in order into an empty tree, nivoi?: a
 //     level-order line loaded, kljuc?: the key inserted};
 //   oceni(pitanje, odgovor, radnik) -> {tacno, ocekivano: [key, ...args],
-//     poruka?: [key, ...args], trag?: 'sirina' | 'dodaj' | 'nivoi', korak?}.
+//     trag?: 'sirina' | 'dodaj' | 'nivoi', korak?}, or {nerazumljivo:
+//     [key, ...args]} for an answer that cannot be read (not graded).
 // The worker holds a tree of its own in the module: isprazni(), dodaj(v),
 // ucitajNivoe(tekst) (the loader's result), sirina() ({linija}), nivoi()
 // (the tree in level order, trailing nulls dropped, as an array) and
@@ -84,7 +85,7 @@ const VezbeStablo = ((StabloTrag) => {
     const ocekivano = radnik.sirina().linija.trim().split(' ').filter((t) => t !== '');
     const ocena = { ocekivano: ['stablo.vezbe.ocekivano.sirina', ocekivano.join(' ')], trag: 'sirina' };
     const dato = brojevi(odgovor);
-    if (dato === null) { return { ...ocena, tacno: false, poruka: ['stablo.vezbe.nije-broj'] }; }
+    if (dato === null) { return { nerazumljivo: ['stablo.vezbe.nije-broj'] }; }
     let i = 0;
     while (i < ocekivano.length && dato[i] === ocekivano[i]) { ++i; }
     if (i === ocekivano.length && dato.length === ocekivano.length) { return { ...ocena, tacno: true }; }
@@ -141,7 +142,7 @@ const VezbeStablo = ((StabloTrag) => {
     const ocena = { ocekivano: ['stablo.vezbe.ocekivano.roditelj', roditelj.kljuc,
       roditelj.levo && !stare.has(roditelj.levo.id) ? 'levo' : 'desno'], trag: 'dodaj' };
     const dato = brojevi(odgovor);
-    if (dato === null || dato.length !== 1) { return { ...ocena, tacno: false, poruka: ['stablo.vezbe.jedan-broj'], korak: koraci.length - 1 }; }
+    if (dato === null || dato.length !== 1) { return { nerazumljivo: ['stablo.vezbe.jedan-broj'] }; }
     if (Number(dato[0]) === roditelj.kljuc) { return { ...ocena, tacno: true }; }
     return { ...ocena, tacno: false, korak: korakRoditelja(koraci, pre, Number(dato[0])) };
   }
@@ -198,9 +199,7 @@ const VezbeStablo = ((StabloTrag) => {
     const novi = poNivoima(posle).find((c) => !redni.has(c.id)).id;
     radnik.isprazni();
     const rezultat = radnik.ucitajNivoe(odgovor);
-    if (rezultat !== 0) {
-      return { ...ocena, tacno: false, poruka: ['stablo.vezbe.nije-linija', rezultat], trag: 'nivoi', korak: 0 };
-    }
+    if (rezultat !== 0) { return { nerazumljivo: ['stablo.vezbe.nije-linija', rezultat] }; }
     const dato = radnik.nivoi();
     if (dato.length === ocekivano.length && dato.every((m, i) => m === ocekivano[i])) { return { ...ocena, tacno: true }; }
     const gde = razlaz(posle, radnik.stablo(), novi, redni, pitanje.kljuc);
