@@ -8,7 +8,8 @@
 // proportion to the count, with typed arrays.
 // Uses: nothing. Offers: the global `ListaTrag` (also module.exports):
 //   trag(vrednosti, kraj, {detaljno}) -> {koraci, kljucevi, potanko};
-// a step is {vrsta, poruka: [key, ...arguments], izvor, stablo?: {koren,
+// a step is {vrsta, poruka: [key, ...arguments], dodatak?: more such
+// sentences, izvor, stablo?: {koren,
 // levo, desno} (nodes by read position, -1 for none) or crtez: 'prazno' |
 // 'deo' | 'konacno' in a pass-by-pass trace, zapis?: read positions in the
 // record's order, kicma?: the spine's read positions}.
@@ -167,11 +168,12 @@ const ListaTrag = (() => {
       stek.push(redni);
       linije.push('kicma[vrh++].redni = redni;');
       const v = s(vrednosti[cvor]);
-      const poruka = ['stablo.trag.lista.povezi', v, uzet === -1 ? '' : s(vrednosti[uzet]),
-        stek.length > 1 ? s(vrednosti[zapis[stek[stek.length - 2]]]) : ''];
-      korak('povezi', poruka, izvor(ZAPIS, linije, [['vrednost', v], ['redni', s(redni)],
+      const dodatak = [];
+      if (uzet !== -1) { dodatak.push(['stablo.trag.lista.povezi.levo', s(vrednosti[uzet])]); }
+      if (stek.length > 1) { dodatak.push(['stablo.trag.lista.povezi.desno', s(vrednosti[zapis[stek[stek.length - 2]]])]); }
+      korak('povezi', ['stablo.trag.lista.povezi', v], izvor(ZAPIS, linije, [['vrednost', v], ['redni', s(redni)],
         ['levo', uzet === -1 ? 'nullptr' : s(vrednosti[uzet])], ['vrh', s(stek.length)]]),
-      { cvor, kicma: stek.map((r) => zapis[r]), vrh: zapis[stek[0]], zapis: sortirani.map((r) => zapis[r]) });
+      { cvor, dodatak, kicma: stek.map((r) => zapis[r]), vrh: zapis[stek[0]], zapis: sortirani.map((r) => zapis[r]) });
     });
     koren = zapis[stek[0]];
     korak('gotovo', ['stablo.trag.lista.gotovo', s(vrednosti[koren])],
