@@ -19,46 +19,58 @@ const StabloTrag = (() => {
 
   // dodaj_u_stablo(koren, vrednost): the node made first, then one step per
   // node the loop compares with, then the attach. Steps: {vrsta: 'novi' |
-  // 'nema' | 'poredi' | 'kaci', cvor (the compared node), put (ids walked so
-  // far), smer ('levo' | 'desno'), roditelj (null for a new root), posle
-  // (the tree has the node), poruka: [key, ...arguments], izvor}.
-  // rezultat is the module's: 1 ends the trace at the failed allocation.
-  function dodaj(koren, vrednost, rezultat = 0) {
+  // 'nema' | 'poredi' | 'spust' | 'kaci', cvor (the compared node), put
+  // (the ids of the whole path, shared) and dubina (how many of them are
+  // walked), smer ('levo' | 'desno'), roditelj (null for a new root), posle
+  // (the tree has the node), poruka: [key, ...arguments], izvor}. rezultat
+  // is the module's: 1 ends the trace at the failed allocation. A path of
+  // more than `najvise` nodes is one step ('spust').
+  function dodaj(koren, vrednost, rezultat = 0, najvise = Infinity) {
     const f = 'dodaj_u_stablo';
     const v = String(vrednost);
     const koraci = [{
-      vrsta: 'novi', put: [], posle: false, poruka: ['stablo.trag.novi', v],
+      vrsta: 'novi', put: [], dubina: 0, posle: false, poruka: ['stablo.trag.novi', v],
       izvor: izvor(VELMOR, f, ['CvorStabla *novi = novi_cvor_stabla(vrednost);'], [['vrednost', v]]),
     }];
     if (rezultat !== 0) {
       koraci.push({
-        vrsta: 'nema', put: [], posle: false, poruka: ['stablo.trag.nema', v],
+        vrsta: 'nema', put: [], dubina: 0, posle: false, poruka: ['stablo.trag.nema', v],
         izvor: izvor(VELMOR, f, ['if (novi == nullptr) {', 'return 1;'], [['novi', 'nullptr']]),
       });
       return koraci;
     }
     const put = [];
-    let roditelj = null;
-    let smer = null;
-    let veza = '&koren';
-    for (let c = koren; c;) {
-      smer = vrednost > c.kljuc ? 'desno' : 'levo';
-      const sledeca = `&(*veza)->${smer}`;
+    const kljucevi = [];
+    for (let c = koren; c; c = vrednost > c.kljuc ? c.desno : c.levo) {
       put.push(c.id);
-      koraci.push({
-        vrsta: 'poredi', cvor: c.id, put: put.slice(), smer, posle: false,
-        poruka: [vrednost > c.kljuc ? 'stablo.trag.desno' : 'stablo.trag.levo', v, String(c.kljuc)],
-        izvor: izvor(VELMOR, f, ['while (*veza != nullptr)', 'veza = vrednost > (*veza)->vrednost ?'],
-          [['vrednost', v], ['(*veza)->vrednost', String(c.kljuc)], ['veza', sledeca]]),
-      });
-      veza = `&${c.kljuc}->${smer}`;
-      roditelj = c;
-      c = c[smer];
+      kljucevi.push(c.kljuc);
     }
+    const smerKod = (u) => (vrednost > u ? 'desno' : 'levo');
+    const poslednji = kljucevi[kljucevi.length - 1];
+    if (put.length > najvise) {
+      koraci.push({
+        vrsta: 'spust', put, dubina: put.length, posle: false, poruka: ['stablo.trag.spust', v, put.length],
+        izvor: izvor(VELMOR, f, ['while (*veza != nullptr)', 'veza = vrednost > (*veza)->vrednost ?'],
+          [['vrednost', v], ['(*veza)->vrednost', String(poslednji)], ['veza', `&(*veza)->${smerKod(poslednji)}`]]),
+      });
+    } else {
+      put.forEach((id, j) => {
+        const u = kljucevi[j];
+        koraci.push({
+          vrsta: 'poredi', cvor: id, put, dubina: j + 1, smer: smerKod(u), posle: false,
+          poruka: [vrednost > u ? 'stablo.trag.desno' : 'stablo.trag.levo', v, String(u)],
+          izvor: izvor(VELMOR, f, ['while (*veza != nullptr)', 'veza = vrednost > (*veza)->vrednost ?'],
+            [['vrednost', v], ['(*veza)->vrednost', String(u)], ['veza', `&(*veza)->${smerKod(u)}`]]),
+        });
+      });
+    }
+    const roditelj = put.length ? put[put.length - 1] : null;
+    const smer = put.length ? smerKod(poslednji) : null;
     koraci.push({
-      vrsta: 'kaci', put: put.slice(), roditelj: roditelj ? roditelj.id : null, smer, posle: true,
-      poruka: roditelj ? ['stablo.trag.kaci', v, String(roditelj.kljuc), smer] : ['stablo.trag.koren', v],
-      izvor: izvor(VELMOR, f, ['*veza = novi;', 'return 0;'], [['vrednost', v], ['veza', veza], ['*veza', v]]),
+      vrsta: 'kaci', put, dubina: put.length, roditelj, smer, posle: true,
+      poruka: roditelj !== null ? ['stablo.trag.kaci', v, String(poslednji), smer] : ['stablo.trag.koren', v],
+      izvor: izvor(VELMOR, f, ['*veza = novi;', 'return 0;'],
+        [['vrednost', v], ['veza', roditelj !== null ? `&${poslednji}->${smer}` : '&koren'], ['*veza', v]]),
     });
     return koraci;
   }
@@ -92,8 +104,9 @@ const StabloTrag = (() => {
     };
     const UCITAJ = 'ucitaj_nesortirano_stablo';
     const GRADI = 'izgradi_po_nivoima';
+    // The end: any node still queued leaves the queue with it.
     const kraj = (rezultat, poruka, iz) => {
-      korak('kraj', poruka, iz, { rezultat });
+      korak('kraj', poruka, iz, { rezultat, izvadjeno: kljucevi.length });
       return { koraci, roditelji, kljucevi, rezultat };
     };
     korak('citaj', ['stablo.trag.nivoi.citaj'],
