@@ -23,7 +23,7 @@ const Crtez = (() => {
   const PISMO = 12;       // label size at scale 1
   const VISINA = 26;      // node box height, for one line
   const RED = 13;         // each further line of a stacked label
-  const IZMEDJU = 32;     // vertical gap between the boxes of two levels
+  const IZMEDJU = 28;     // vertical gap between the boxes of two levels
   const RAZMAK = 6;       // gap between two boxes of one level
   const IVICA = 8;        // margin around the tree
   const VRH = 20;         // margin above it, for the marks of the root

@@ -5,8 +5,8 @@
 
 Tekstovi.dodaj({
   sr: {
-    'avl.prethodni': 'Prethodni korak operacije',
-    'avl.sledeci': 'Sledeći korak operacije',
+    'avl.prethodni': 'Prethodni korak',
+    'avl.sledeci': 'Sledeći korak',
     'avl.rebalans.D': 'jednostruka rotacija udesno',
     'avl.rebalans.L': 'jednostruka rotacija ulevo',
     'avl.rebalans.LD': 'dvostruka rotacija levo-desno',
@@ -103,7 +103,7 @@ Tekstovi.dodaj({
     'avl.oznaka.dnevnik': 'Dnevnik operacija',
     'avl.opis.neuravnotezen': 'neuravnotežen, balans {0}',
     'avl.najava.provera': 'Provera: {0}.',
-    'avl.oznaka.postavka': 'Postavka: lista ključeva, primeri iz udžbenika',
+    'avl.oznaka.postavka': 'Postavka: lista ključeva, primeri',
     'avl.oznaka.lista': 'Ključevi, redom',
     'avl.lista.primer': 'npr. 50 20 70 10 30',
     'avl.dugme.lista': 'Ubaci sve',
@@ -129,8 +129,8 @@ Tekstovi.dodaj({
     'avl.korak.staro': 'Visine i balansi iznad promene su još stari: modul ih ažurira tek na povratku.',
   },
   en: {
-    'avl.prethodni': 'Previous step of the operation',
-    'avl.sledeci': 'Next step of the operation',
+    'avl.prethodni': 'Previous step',
+    'avl.sledeci': 'Next step',
     'avl.rebalans.D': 'single right rotation',
     'avl.rebalans.L': 'single left rotation',
     'avl.rebalans.LD': 'double left-right rotation',
@@ -227,7 +227,7 @@ Tekstovi.dodaj({
     'avl.oznaka.dnevnik': 'Log of operations',
     'avl.opis.neuravnotezen': 'unbalanced, balance {0}',
     'avl.najava.provera': 'Check: {0}.',
-    'avl.oznaka.postavka': 'Set-up: a list of keys, textbook examples',
+    'avl.oznaka.postavka': 'Set-up: a list of keys, examples',
     'avl.oznaka.lista': 'Keys, in order',
     'avl.lista.primer': 'e.g. 50 20 70 10 30',
     'avl.dugme.lista': 'Insert all',
