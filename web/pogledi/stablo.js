@@ -373,6 +373,8 @@ const StabloPogled = (() => {
       this.zavrsiOperaciju();
       this.mestaPre = stara;
       const s = this.stablo.sazetak();
+      // A tree of more than 31 nodes takes the scene's whole width, the code below.
+      this.el('stablo-scena').classList.toggle('scena-siroka', s.broj > 31);
       if (s.broj <= CRTEZ_DO) {
         this.nacrtano = { koren: this.stablo.procitaj() };
         this.prikaziCrtez(true);
@@ -439,8 +441,10 @@ const StabloPogled = (() => {
 
     // The drawing, and beside it the list a screen reader walks instead,
     // each node with its mark.
+    // Nodes can be picked (naIzbor) in a drawing without marks: a mark's
+    // text would stand apart from the node's name.
     nacrtaj(koren, oznake, stara, trajanje, fokus) {
-      const izbor = this.izbor ? { izbor: this.izbor } : {};
+      const izbor = this.izbor && oznake.size === 0 ? { izbor: this.izbor } : {};
       this.mesta = Crtez.nacrtaj(this.svg, koren, { stara, trajanje, oznake, fokus, mestoZaOznake: true, ...izbor });
       Opis.stablo(this.el('stablo-opis'), koren, (c) => (oznake.has(c.id) ? oznake.get(c.id).tekst : ''));
     }
