@@ -576,6 +576,8 @@ class TestStablo(PanelTest):
         self.click("stablo-pusti")
         self.assertEqual(self.d.execute_script(self.BUSY), ["true", "radi"])
         self.wait_text("stablo-korak-poruka", lambda text: text == self.t("stablo.korak.isto"), 60)
+        # The last step glides into place like the others; then all rests.
+        self.wait_idle("stablo")
         self.assertEqual(self.d.execute_script(self.BUSY), [None, "gotovo"])
         self.load_levels("[1, 2, 3, 4, 5, 6, 7]")
         self.click("stablo-korak")

@@ -328,6 +328,7 @@ const StabloPogled = (() => {
       na('stablo-do-kraja', () => this.doKraja());
       na('stablo-zaustavi', () => {
         this.tok.pauziraj();
+        Crtez.zavrsi(this.svg);
         this.panel.pisi('stablo-korak-poruka', [this.el('stablo-korak-poruka').textContent, ' ', P('stablo.korak.zaustavljeno')]);
       });
       // Next at the end of an operation, or with none, starts the
