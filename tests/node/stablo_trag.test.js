@@ -12,6 +12,7 @@ const StabloTrag = require('../../web/modeli/stablo_trag.js');
 const ListaTrag = require('../../web/modeli/lista_trag.js');
 const ObilazakPoSirini = require('../../web/modeli/obilazak.js');
 const CitanjeUlaza = require('../../web/modeli/citanje.js');
+const Seme = require('../../web/modeli/seme.js');
 const { strukture } = require('./modul.js');
 const { StabloModula } = require('./stablo_modula.js');
 
@@ -157,16 +158,8 @@ function procitaj(tekst) {
   return { vrednosti, kraj };
 }
 
-// A repeatable sequence in [0, 1).
-function slucajno(seme) {
-  let s = seme >>> 0;
-  return () => {
-    s = (s + 0x6d2b79f5) >>> 0;
-    let x = Math.imul(s ^ (s >>> 15), 1 | s);
-    x = (x + Math.imul(x ^ (x >>> 7), 61 | x)) ^ x;
-    return ((x ^ (x >>> 14)) >>> 0) / 4294967296;
-  };
-}
+// A repeatable sequence in [0, 1), the exercises' own.
+const slucajno = Seme.generator;
 
 test('the number-list trace links the module\'s tree pass by pass', async (t) => {
   const stablo = new StabloModula(await strukture());

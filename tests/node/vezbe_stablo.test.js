@@ -7,21 +7,14 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const VezbeStablo = require('../../web/modeli/vezbe_stablo.js');
 const StabloTrag = require('../../web/modeli/stablo_trag.js');
+const Seme = require('../../web/modeli/seme.js');
 const { strukture } = require('./modul.js');
 const { StabloModula } = require('./stablo_modula.js');
 
 const [SIRINA, RODITELJ, NIVOI] = VezbeStablo.VRSTE;
 
-// A repeatable sequence in [0, 1).
-function slucajno(seme) {
-  let s = seme >>> 0;
-  return () => {
-    s = (s + 0x6d2b79f5) >>> 0;
-    let x = Math.imul(s ^ (s >>> 15), 1 | s);
-    x = (x + Math.imul(x ^ (x >>> 7), 61 | x)) ^ x;
-    return ((x ^ (x >>> 14)) >>> 0) / 4294967296;
-  };
-}
+// A repeatable sequence in [0, 1), the exercises' own.
+const slucajno = Seme.generator;
 
 // A plain tree of its own, for answers worked out apart from the module:
 // the level-order line read as the format says, and insertion by the order

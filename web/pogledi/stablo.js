@@ -453,9 +453,11 @@ const StabloPogled = (() => {
     // ---- The timeline: the operation shown, step i drawn with its marks,
     // its sentence, the queue or record beside the drawing and the module's
     // source; one polite announcement per step unless tiho.
-    otvori(op, od) {
+    // tiho: the first step shown is not announced (the action's result is).
+    otvori(op, od, tiho = false) {
       this.op = op;
       this.prvi = true;
+      this.tihoPrvi = tiho;
       const n = op.n;
       const pocetak = od !== undefined ? od : this.tok.korakPoKorak() ? 0 : n - 1;
       this.preskoci = pocetak !== n - 1;
@@ -482,10 +484,12 @@ const StabloPogled = (() => {
         this.nacrtaj(null, new Map(), this.mesta, 0);
       }
       this.prvi = false;
+      const najavi = !tiho && !this.tihoPrvi;
+      this.tihoPrvi = false;
       this.panel.pisi('stablo-red', k.red);
       this.panel.pisi('stablo-korak-poruka', k.poruka);
       this.izvor.pokazi(k.izvor);
-      if (tiho) { return; }
+      if (!najavi) { return; }
       let najava = k.poruka;
       if (k.vrsta) {
         const uRedu = k.uRedu === 0 ? P('stablo.najava.prazan-red') :
@@ -617,7 +621,7 @@ const StabloPogled = (() => {
           this.nacrtano !== null) } :
         { vrsta: 'nivoi', ...StabloOperacije.nivoi(tekst, { pre: pre !== 0, prethodno, posle: koren, rezultat, detaljno: DETALJNO_DO,
           crtano: this.nacrtano !== null }) },
-      opcije.od);
+      opcije.od, true);
       this.zavrsi();
       if (opcije.posle) { opcije.posle(); }
     }
@@ -638,7 +642,7 @@ const StabloPogled = (() => {
       const poruka = P('stablo.dodaj', v, rezultat, P(rezultat === 0 ? 'stablo.dodaj.0' : 'stablo.dodaj.1'), stanje(s));
       this.ishod(gde ? [poruka, ' ', P('stablo.napomena.' + gde.strana, gde.vrednost, gde.predak)] : poruka, null);
       const posle = this.nacrtano ? this.nacrtano.koren : null;
-      this.otvori({ vrsta: 'dodaj', ...StabloOperacije.dodaj(pre, posle, v, rezultat, citaj, PUT_DO) }, od);
+      this.otvori({ vrsta: 'dodaj', ...StabloOperacije.dodaj(pre, posle, v, rezultat, citaj, PUT_DO) }, od, true);
     }
 
     // The whole line through the copy event's own data: no text field of
