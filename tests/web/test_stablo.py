@@ -983,10 +983,13 @@ class TestStabloOneScreen(PanelTest):
                     self.assertGreaterEqual(r["top"], 0, f"{width}: {name}")
                     self.assertLessEqual(r["bottom"], height, f"{width}: {name} {r}")
                 nodes = self.d.execute_script(MARKS)
+                frame = rects[4]
                 self.assertEqual(len(nodes), count)
                 for n in nodes:
-                    self.assertLessEqual(n["node"]["bottom"], height, f"{width}: node {n['label']}")
-                    self.assertGreaterEqual(n["node"]["top"], 0, f"{width}: node {n['label']}")
+                    self.assertLessEqual(n["node"]["bottom"], min(height, frame["bottom"]), f"{width}: node {n['label']}")
+                    self.assertGreaterEqual(n["node"]["top"], max(0, frame["top"]), f"{width}: node {n['label']}")
+                    self.assertGreaterEqual(n["node"]["left"], frame["left"], f"{width}: node {n['label']}")
+                    self.assertLessEqual(n["node"]["right"], frame["right"], f"{width}: node {n['label']}")
                 self.shoot_at(f"stablo-scena-{width}", width, height, "stablo-crtez")
 
     @both_languages

@@ -167,9 +167,9 @@ class TestStrana(PanelTest):
         self.click("stablo-korak")
         t = self.t
         heard, exposed = self.heard_lists("#stablo-opis")
-        self.assertEqual(heard, [[t("opis.koren", 1) + ", " + t("stablo.znak.tekuci"), [
-            [t("opis.levo", 2, 1) + ", " + t("stablo.znak.red", 1), [[t("opis.desno", 4, 2), []]]],
-            [t("opis.desno", 3, 1) + ", " + t("stablo.znak.red", 2), [[t("opis.levo", 5, 3), []]]]]]])
+        self.assertEqual(heard, [[t("opis.koren", 1) + ", " + t("stablo.opis.znak.tekuci"), [
+            [t("opis.levo", 2, 1) + ", " + t("stablo.opis.znak.red", 1), [[t("opis.desno", 4, 2), []]]],
+            [t("opis.desno", 3, 1) + ", " + t("stablo.opis.znak.red", 2), [[t("opis.levo", 5, 3), []]]]]]])
         self.assertFalse(self.backend_ids("#stablo-crtez, #stablo-crtez *") & exposed)
         # Every drawn node, in a larger tree, is heard once with its mark.
         self.load_levels("[" + ", ".join(str(i) for i in range(1, 41)) + "]")
@@ -312,7 +312,7 @@ class TestStrana(PanelTest):
                                             ["2", "u-redu", t("stablo.znak.red", 1)],
                                             ["3", "u-redu", t("stablo.znak.red", 2)]])
             self.assertEqual(self.d.execute_script("return document.querySelector('#stablo-opis li').firstChild.data"),
-                             t("opis.koren", 1) + ", " + t("stablo.znak.tekuci"))
+                             t("opis.koren", 1) + ", " + t("stablo.opis.znak.tekuci"))
             self.assertEqual(self.d.execute_script(
                 "return Array.from(document.querySelectorAll('#mapa-tabela .glava, #mapa-pre .glava'))"
                 ".map(e => e.textContent).filter(g => g !== arguments[0])", t("mapa.glava")), [])

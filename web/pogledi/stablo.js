@@ -447,7 +447,7 @@ const StabloPogled = (() => {
     nacrtaj(koren, oznake, stara, trajanje, fokus) {
       const izbor = this.izbor && oznake.size === 0 ? { izbor: this.izbor } : {};
       this.mesta = Crtez.nacrtaj(this.svg, koren, { stara, trajanje, oznake, fokus, mestoZaOznake: true, ...izbor });
-      Opis.stablo(this.el('stablo-opis'), koren, (c) => (oznake.has(c.id) ? oznake.get(c.id).tekst : ''));
+      Opis.stablo(this.el('stablo-opis'), koren, (c) => (oznake.has(c.id) ? oznake.get(c.id).opis : ''));
     }
 
     // ---- The timeline: the operation shown, step i drawn with its marks,

@@ -20,7 +20,10 @@ const StabloOperacije = (() => {
   const recenica = ([kljuc, ...argumenti]) => P(kljuc, ...argumenti.map((a) => (a === 'levo' || a === 'desno' ? P('stablo.strana.' + a) : a)));
   const sve = (korak) => (korak.dodatak && korak.dodatak.length ?
     [recenica(korak.poruka), ...korak.dodatak.flatMap((d) => [' ', recenica(d)])] : recenica(korak.poruka));
-  const znak = (klasa, kljuc, ...argumenti) => ({ klasa, tekst: Tekstovi.t(kljuc, ...argumenti) });
+  // A mark: a short text on the drawing, a longer one for screen readers.
+  const znak = (klasa, kljuc, ...argumenti) => ({
+    klasa, tekst: Tekstovi.t(kljuc, ...argumenti), opis: Tekstovi.t(kljuc.replace('stablo.znak.', 'stablo.opis.znak.'), ...argumenti),
+  });
   const spisak = (vrednosti) => vrednosti.slice(0, PRIKAZ).join(' ') + (vrednosti.length > PRIKAZ ? ' ...' : '');
   const cvor = (id, kljuc) => ({ id, kljuc, oznaka: String(kljuc), levo: null, desno: null });
 
