@@ -100,6 +100,12 @@ test('an insertion walks down the module\'s tree and attaches where the module d
   assert.deepEqual(koraci.map((k) => [k.vrsta, k.smer || null]), [['novi', null], ['poredi', 'levo'], ['poredi', 'levo'], ['kaci', 'levo']]);
   assert.deepEqual(koraci[2].izvor.vrednosti, [['vrednost', '1'], ['(*veza)->vrednost', '2'], ['veza', '&(*veza)->levo']]);
   assert.equal(koraci[3].roditelj, 'b');
+  // A path longer than the steps allowed is one step, with the same attach.
+  const lanac = { id: 'x', kljuc: 10, levo: pre, desno: null };
+  const ukratko = StabloTrag.dodaj(lanac, 1, 0, 2);
+  assert.deepEqual(ukratko.map((k) => k.vrsta), ['novi', 'spust', 'kaci']);
+  assert.deepEqual([ukratko[1].dubina, ukratko[2].roditelj, ukratko[2].smer], [3, 'b', 'levo']);
+  ukratko.forEach(linije);
   const nema = StabloTrag.dodaj(pre, 1, 1);
   assert.deepEqual(linije(nema[nema.length - 1]), ['if (novi == nullptr) {', 'return 1;']);
 });
