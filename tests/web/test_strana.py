@@ -181,9 +181,14 @@ class TestStrana(PanelTest):
             return Array.from(document.querySelectorAll('#stablo-crtez g.cvor')).map(g => [
               g.querySelector('text.oznaka').textContent, (g.querySelector('text.oznaka-koraka') || {}).textContent || ''])""")
         self.assertEqual(len(drawn), 40)
+        # A short mark on the drawing is heard in its long form.
+        long_forms = {t("stablo.znak.tekuci"): t("stablo.opis.znak.tekuci")}
+        for n in range(1, 41):
+            long_forms[t("stablo.znak.red", n)] = t("stablo.opis.znak.red", n)
+            long_forms[t("stablo.znak.ispisan", n)] = t("stablo.opis.znak.ispisan", n)
         self.assertEqual(sorted(flat), sorted(
             (t("opis.koren", k) if k == "1" else t("opis.levo" if int(k) % 2 == 0 else "opis.desno", k, int(k) // 2))
-            + (", " + mark if mark else "") for k, mark in drawn))
+            + (", " + long_forms[mark] if mark else "") for k, mark in drawn))
         self.assertFalse(self.backend_ids("#stablo-crtez, #stablo-crtez *") & exposed)
         # The deepest tree drawn, a chain: heard whole, its lists nested only so deep
         # (thousands of nested lists took the page's renderer down).
