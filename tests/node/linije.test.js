@@ -57,3 +57,19 @@ test('every public operation of the modules is found in its own file', () => {
     }
   }
 });
+
+test('a method is found inside its class, by Klasa::metod', () => {
+  const tekst = ['class A {', 'public:', '    int x() const { return 1; }', '    void dodaj(int v)', '    {',
+    '        v_ = v;', '    }', '};', 'class B {', '    void dodaj(int v)', '    {', '        w_ = v;', '    }', '};'].join('\n');
+  assert.deepEqual(Linije.funkcija(tekst, 'A::dodaj'), { prva: 3, poslednja: 6 });
+  assert.deepEqual(Linije.funkcija(tekst, 'A::x'), { prva: 2, poslednja: 2 });
+  assert.equal(Linije.nadji(tekst, 'B::dodaj', 'v;'), 11);
+  assert.equal(Linije.funkcija(tekst, 'A::nema'), null);
+  assert.equal(Linije.funkcija(tekst, 'C::dodaj'), null);
+  const inc = fs.readFileSync(path.resolve(__dirname, '..', '..', 'tree_demo', 'lista_brojeva.inc'), 'utf8');
+  for (const ime of ['Zapis::povezi', 'Zapis::sortiraj', 'Jednosmerni::dodaj', 'Prst::nadji']) {
+    const deo = Linije.funkcija(inc, ime);
+    assert.ok(deo, ime);
+    assert.match(inc.split('\n')[deo.poslednja], /^ {4}}$/, ime);
+  }
+});

@@ -41,6 +41,11 @@ class StabloModula {
     this.p.postavi(this.koren, 0);
   }
 
+  dodaj(vrednost) { return this.m._dodaj_u_stablo(this.koren, vrednost); }
+
+  // The tree as {id, kljuc, levo, desno}, the ids its nodes' addresses.
+  stablo() { return this.p.stablo(this.adresaKorena, 'cvor', (c) => { c.id = c.adresa; }); }
+
   // The module's breadth-first line and the printer's result.
   sirina() {
     const { tekst, rezultat } = this.p.ispis(() => this.m._most_ispisi_stablo_po_sirini(this.adresaKorena));

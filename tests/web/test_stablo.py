@@ -4,6 +4,8 @@ import pathlib
 import tempfile
 
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
 
 from driver import EXAMPLES, ROOT, both_languages, large_input, native, native_tree_demo
 from panels import PanelTest
@@ -275,11 +277,13 @@ class TestStablo(PanelTest):
         self.shoot("stablo-obilazak-" + code)
 
     @both_languages
-    def test_run_to_the_end_animates_small_trees_and_stops(self, code):
+    def test_play_animates_the_walk_and_pause_stops_it(self, code):
         t = self.t
         self.tab("stablo")
         self.load_levels("[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15]")
-        self.click("stablo-do-kraja")
+        # Next starts the walk after the load; play plays it on.
+        self.click("stablo-korak")
+        self.click("stablo-pusti")
 
         def printed():
             return (self.text("stablo-red").split("\n") + [""])[1].split()[1:]
@@ -568,11 +572,439 @@ class TestStablo(PanelTest):
     def test_the_walk_keeps_the_panel_busy_until_it_ends(self):
         self.tab("stablo")
         self.load_levels("[" + ", ".join(map(str, range(1, 16))) + "]")
-        self.click("stablo-do-kraja")
+        self.click("stablo-korak")
+        self.click("stablo-pusti")
         self.assertEqual(self.d.execute_script(self.BUSY), ["true", "radi"])
         self.wait_text("stablo-korak-poruka", lambda text: text == self.t("stablo.korak.isto"), 60)
+        # The last step glides into place like the others; then all rests.
+        self.wait_idle("stablo")
         self.assertEqual(self.d.execute_script(self.BUSY), [None, "gotovo"])
         self.load_levels("[1, 2, 3, 4, 5, 6, 7]")
-        self.click("stablo-do-kraja")
+        self.click("stablo-korak")
+        self.click("stablo-pusti")
         self.click("stablo-zaustavi")
         self.assertEqual(self.d.execute_script(self.BUSY), [None, "gotovo"])
+
+
+# The source view's highlighted lines (their code, without the values beside
+# them), each checked to carry aria-current="step", and the function named.
+HIGHLIGHTED = """
+const k = document.getElementById('stablo-izvor-kod');
+const redovi = Array.from(k.querySelectorAll('.red.istaknuta'));
+return [k.dataset.funkcija, redovi.map(r => r.firstChild.textContent.trim()),
+        redovi.every(r => r.getAttribute('aria-current') === 'step')];
+"""
+# The step shown by the slider, set as a learner drags it.
+SLIDE = """
+const s = document.getElementById('stablo-vremenska-linija');
+s.value = String(arguments[0]);
+s.dispatchEvent(new Event('input', {bubbles: true}));
+"""
+# Client rectangles of elements by id (null for one not laid out).
+RECTS = """
+return arguments[0].map(id => { const e = document.getElementById(id) || document.querySelector(id);
+  if (!e) return null; const r = e.getBoundingClientRect();
+  return {top: r.top, bottom: r.bottom, left: r.left, right: r.right}; });
+"""
+WALK = ["while (okno.dopuni(red)) {", "const CvorStabla *cvor = okno.uzmi();", "ispis.broj(cvor->vrednost);"]
+
+
+def bst_parent(keys, key):
+    """The parent dodaj_u_stablo gives key in the tree of keys inserted in
+    order (a greater value right, else left), worked out here."""
+    tree = {}
+    root = None
+    for k in keys + [key]:
+        node = {"key": k, "levo": None, "desno": None}
+        if root is None:
+            root = node
+            continue
+        c = root
+        while True:
+            side = "desno" if k > c["key"] else "levo"
+            if c[side] is None:
+                c[side] = node
+                parent = c
+                break
+            c = c[side]
+    return parent["key"], side, root
+
+
+def level_line(root):
+    """A tree as a level-order line, as ulaz2.txt writes it."""
+    out, queue = [root["key"]], [root]
+    for n in queue:
+        for d in (n["levo"], n["desno"]):
+            out.append(d["key"] if d else None)
+            if d:
+                queue.append(d)
+    while out[-1] is None:
+        out.pop()
+    return "[" + ", ".join("null" if v is None else str(v) for v in out) + "]"
+
+
+def from_level_line(line):
+    tokens = [t for t in line.replace("[", " ").replace("]", " ").replace(",", " ").split()]
+    root = {"key": int(tokens[0]), "levo": None, "desno": None}
+    queue, i = [root], 1
+    for n in queue:
+        for side in ("levo", "desno"):
+            if i >= len(tokens):
+                return root
+            if tokens[i] != "null":
+                n[side] = {"key": int(tokens[i]), "levo": None, "desno": None}
+                queue.append(n[side])
+            i += 1
+    return root
+
+
+def insert(root, key):
+    c = root
+    while True:
+        side = "desno" if key > c["key"] else "levo"
+        if c[side] is None:
+            c[side] = {"key": key, "levo": None, "desno": None}
+            return root
+        c = c[side]
+
+
+class TestStabloTimeline(PanelTest):
+    """Every operation of the panel on the timeline, with the module's lines."""
+
+    def highlighted(self):
+        funkcija, lines, current = self.d.execute_script(HIGHLIGHTED)
+        self.assertTrue(current, f"{funkcija}: a highlighted line without aria-current=step")
+        return funkcija, lines
+
+    def step_mode(self):
+        self.click("stablo-koraci")
+
+    def position(self, i, n):
+        self.assertEqual(self.text("stablo-polozaj"), self.t("tok.polozaj", i, n))
+
+    def below(self, child, parent, side):
+        """The drawn child hangs below the parent on that side."""
+        self.drawn("stablo-crtez")
+        at = self.drawn_at()
+        self.assertGreater(at[child]["y"], at[parent]["y"], f"{child} under {parent}")
+        if side == "levo":
+            self.assertLess(at[child]["x"], at[parent]["x"], f"{child} left of {parent}")
+        else:
+            self.assertGreater(at[child]["x"], at[parent]["x"], f"{child} right of {parent}")
+
+    def walk_through(self, n):
+        """Steps from the first to the last step of a timeline opened at its
+        first: each step's (function, highlighted lines, sentence, queue)."""
+        seen = []
+        for i in range(n):
+            if i:
+                self.click("stablo-korak")
+            self.position(i + 1, n)
+            seen.append((*self.highlighted(), self.text("stablo-korak-poruka"), self.text("stablo-red")))
+        return seen
+
+    @both_languages
+    def test_insertion_plays_step_by_step_with_its_lines(self, code):
+        t = self.t
+        self.tab("stablo")
+        self.load_list("3 5 4 2")
+        self.step_mode()
+        self.type_into("stablo-vrednost", "1")
+        self.announcements()
+        self.click("stablo-dodaj")
+        walk = ["while (*veza != nullptr) {", "veza = vrednost > (*veza)->vrednost ? &(*veza)->desno : &(*veza)->levo;"]
+        steps = [(t("stablo.trag.novi", 1), ["CvorStabla *novi = novi_cvor_stabla(vrednost);"], None),
+                 (t("stablo.trag.levo", 1, 3), walk, "3"), (t("stablo.trag.levo", 1, 2), walk, "2"),
+                 (t("stablo.trag.kaci", 1, 2, t("stablo.strana.levo")), ["*veza = novi;", "return 0;"], None)]
+        seen = self.walk_through(len(steps))
+        for (funkcija, lines, message, _), (expected, expected_lines, compared) in zip(seen, steps):
+            self.assertEqual((funkcija, lines, message), ("dodaj_u_stablo", expected_lines, expected))
+        # Each step is announced once, politely.
+        said = [text for region, text in self.announced() if region == "stablo-najava"]
+        for message, _, _ in steps[1:]:
+            self.assertEqual(said.count(message), 1, message)
+        self.below("1", "2", "levo")
+        self.click("stablo-prethodni")
+        self.drawn("stablo-crtez")
+        self.assertNotIn("1", self.labels("stablo-crtez"))
+        self.assertEqual([m[0] for m in self.walk_marks() if m[1] == "tekuci"], ["2"])
+
+    @both_languages
+    def test_level_order_loader_plays_with_its_queue(self, code):
+        t = self.t
+        self.tab("stablo")
+        self.step_mode()
+        self.load_levels("[5, 3, 8, 1, 4, null, 9]")
+        seen = self.walk_through(20)
+        functions = [s[0] for s in seen]
+        enq, deq, child = "enqueue", "dequeue", "dodaj_dete"
+        self.assertEqual(functions, ["ucitaj_nesortirano_stablo", "izgradi_po_nivoima", child, enq, deq, child, enq, child, enq,
+                                     deq, child, enq, child, enq, deq, child, child, enq, deq, "izgradi_po_nivoima"])
+        for f, lines, message, queue in seen:
+            if f == enq:
+                self.assertEqual(lines, ["const int rezultat = dodaj_na_kraj(red->pocetak, red->kraj, cvor);",
+                                         "++red->broj_elemenata;"])
+            if f == deq:
+                self.assertEqual(lines[1], "--red->broj_elemenata;")
+        self.assertEqual(seen[8][3], t("stablo.red.nivoi", 2, "3 8"))
+        self.assertEqual(seen[9][2], t("stablo.trag.nivoi.dequeue", 3))
+        self.assertEqual(seen[15][2], t("stablo.trag.nivoi.prazno-dete", 8, t("stablo.strana.levo")))
+        self.assertEqual(seen[19][2], t("stablo.trag.nivoi.bez-tokena"))
+        self.assertTrue(self.d.execute_script("return document.getElementById('stablo-izvor-naslov').textContent")
+                        .find("izgradi_po_nivoima") >= 0)
+        # Back to the step that made 9: it hangs right of 8, marked new.
+        self.d.execute_script(SLIDE, 16)
+        self.below("9", "8", "desno")
+        self.assertIn(["9", "", t("stablo.znak.novi")], self.walk_marks())
+        self.d.execute_script(SLIDE, 19)
+        self.drawn("stablo-crtez")
+        self.assertEqual(sorted(self.labels("stablo-crtez"), key=int), ["1", "3", "4", "5", "8", "9"])
+
+    @both_languages
+    def test_number_list_loader_shows_the_module_passes(self, code):
+        t = self.t
+        self.tab("stablo")
+        self.step_mode()
+        self.load_list("5 3 8 1 4")
+        seen = self.walk_through(19)
+        L, S, P = "ucitaj_listu", "Zapis::sortiraj", "Zapis::povezi"
+        self.assertEqual([s[0] for s in seen], [L, L, "Jednosmerni::dodaj", L, L, L, L, L, P, S, S, S, S, P, P, P, P, P, L])
+        self.assertEqual(seen[2][1], ["poslednji_->levo = cvor;"])
+        self.assertEqual(seen[3][2], t("stablo.trag.lista.razvezi", 8, 2))
+        self.assertEqual(seen[3][3], t("stablo.trag.zapis", "5 3"))
+        self.assertEqual([s[2] for s in seen[9:13]], [t("stablo.trag.lista.prolaz", 0)] +
+                         [t("stablo.trag.lista.preskok", b) for b in (1, 2, 3)])
+        self.assertEqual(seen[9][3], t("stablo.trag.zapis", "1 3 4 5 8"))
+        for f, lines, _, _ in seen[13:18]:
+            self.assertIn("cvor->levo = levo;", lines)
+        # The stretch 5 3 is drawn as read; in the record the tree is empty.
+        self.d.execute_script(SLIDE, 2)
+        self.below("3", "5", "levo")
+        self.d.execute_script(SLIDE, 5)
+        self.drawn("stablo-crtez")
+        self.assertEqual(self.labels("stablo-crtez"), [])
+        self.d.execute_script(SLIDE, 18)
+        for child, parent, side in (("3", "5", "levo"), ("8", "5", "desno"), ("1", "3", "levo"), ("4", "3", "desno")):
+            self.below(child, parent, side)
+
+    def test_a_long_number_list_is_a_timeline_of_its_passes(self):
+        t = self.t
+        self.tab("stablo")
+        values = [(i * 7919) % 100003 for i in range(100000)]
+        self.set_text("stablo-ulaz", " ".join(map(str, values)))
+        self.hold("stablo-ucitaj-listu", "loading 10^5 numbers with the pass-by-pass trace",
+                  lambda: self.text("stablo-polozaj") == t("tok.polozaj", 12, 12))
+        self.wait_idle("stablo")
+        messages = []
+        for i in range(12):
+            self.d.execute_script(SLIDE, i)
+            messages.append(self.text("stablo-korak-poruka"))
+        keys = [(v ^ 0x80000000) & 0xffffffff for v in values]
+        skipped = [b > 0 and len({(k >> (8 * b)) & 0xff for k in keys}) == 1 for b in range(4)]
+        passes = [t("stablo.trag.lista.preskok" if skipped[b] else "stablo.trag.lista.prolaz", b) for b in range(4)]
+        self.assertEqual([m.split(" " + t("stablo.trag.nije-nacrtano"))[0] for m in messages[6:10]], passes)
+        # The first number that breaks the way the list goes, worked out here.
+        way, broken = 0, len(values)
+        for i in range(1, len(values)):
+            if values[i] != values[i - 1]:
+                now = 1 if values[i] > values[i - 1] else -1
+                if way and now != way:
+                    broken = i
+                    break
+                way = now
+        self.assertTrue(messages[2].startswith(t("stablo.trag.lista.razvezi", values[broken], broken)), messages[2])
+        self.assertTrue(messages[-1].startswith(t("stablo.trag.lista.gotovo.sve", 100000)))
+
+    @both_languages
+    def test_walk_timeline_takes_the_slider_the_keys_and_pause(self, code):
+        t = self.t
+        self.tab("stablo")
+        self.load_levels("[" + ", ".join(map(str, range(1, 16))) + "]")
+        self.click("stablo-korak")
+        self.position(1, 17)
+        self.assertEqual(self.text("stablo-korak-poruka"), t("stablo.korak.koren"))
+        self.d.execute_script(SLIDE, 5)
+        self.assertEqual(self.text("stablo-korak-poruka"), t("stablo.korak.dequeue", 5, "10, 11"))
+        funkcija, lines = self.highlighted()
+        self.assertEqual((funkcija, lines[:3]), ("ispisi_stablo_po_sirini", WALK))
+        frame = self.d.find_element(By.CSS_SELECTOR, "#stablo-scena .crtez-okvir")
+        frame.send_keys(Keys.ARROW_LEFT)
+        self.assertEqual(self.text("stablo-korak-poruka"), t("stablo.korak.dequeue", 4, "8, 9"))
+        frame.send_keys(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT)
+        self.assertEqual(self.text("stablo-korak-poruka"), t("stablo.korak.dequeue", 6, "12, 13"))
+        self.assertEqual([m[0] for m in self.walk_marks() if m[1] == "tekuci"], ["6"])
+        frame.send_keys(Keys.SPACE)
+        self.assertEqual(self.d.execute_script(TestStablo.BUSY)[0], "true")
+        self.assertEqual(self.text("stablo-pusti"), t("tok.pauza"))
+        frame.send_keys(Keys.SPACE)
+        self.wait_idle("stablo")
+        self.assertEqual(self.text("stablo-pusti"), t("tok.pusti"))
+        at = self.text("stablo-polozaj")
+        # In a text field the arrows are the field's.
+        field = self.d.find_element(By.ID, "stablo-vrednost")
+        field.send_keys(Keys.ARROW_LEFT)
+        self.assertEqual(self.text("stablo-polozaj"), at)
+        self.click("stablo-do-kraja")
+        self.position(17, 17)
+        self.assertEqual(self.text("stablo-korak-poruka"), t("stablo.korak.isto"))
+
+    @both_languages
+    def test_the_default_level_order_example_says_it_is_no_search_tree(self, code):
+        t = self.t
+        self.tab("stablo")
+        self.assertTrue(self.text("stablo-ulaz2-pomoc"))
+        line = (EXAMPLES / "ulaz2.txt").read_text().split("\n")[0]
+        self.load("stablo-ucitaj-nivoe")
+        root = from_level_line(line)
+        # The first node, level by level, that the order rule fails for, worked out here.
+        found = None
+        queue = [(root, None, None)]
+        for n, low, high in queue:
+            if low is not None and n["key"] <= low:
+                found = ("desno", n["key"], low)
+            elif high is not None and n["key"] > high:
+                found = ("levo", n["key"], high)
+            if found:
+                break
+            queue += [(n["levo"], low, n["key"])] if n["levo"] else []
+            queue += [(n["desno"], n["key"], high)] if n["desno"] else []
+        self.assertIsNotNone(found, "examples/ulaz2.txt holds a search tree")
+        side, value, ancestor = found
+        self.type_into("stablo-vrednost", "2")
+        parent, where = None, None
+        c = root
+        while c:
+            parent, where = c, ("desno" if 2 > c["key"] else "levo")
+            c = c[where]
+        self.assertEqual(self.text("stablo-napomena"), t("stablo.napomena." + side, value, ancestor) + " " +
+                         t("stablo.napomena.dodaj", 2, parent["key"], t("stablo.strana." + where)))
+        self.click("stablo-dodaj")
+        self.assertIn(t("stablo.napomena." + side, value, ancestor), self.text("stablo-rezultat"))
+        self.below("2", str(parent["key"]), where)
+        self.load_levels("[5, 3, 8]")
+        self.assertEqual(self.text("stablo-napomena"), "")
+
+
+class TestStabloExercises(PanelTest):
+    """The exercises: seeded, graded by the module, a wrong answer opening the
+    timeline where it parts."""
+
+    def ask(self, kind):
+        Select(self.d.find_element(By.ID, "stablo-vezbe-vrsta")).select_by_value("stablo.vezbe.vrsta." + kind)
+        self.click("stablo-vezbe-novo")
+        self.wait_idle("stablo")
+        return self.d.execute_script("return strana.stabloVezbe.vezbe.pitanje.tekst.argumenti")
+
+    def answer(self, text):
+        self.type_into("stablo-vezbe-odgovor", text)
+        self.click("stablo-vezbe-proveri")
+        self.wait_idle("stablo")
+        return self.text("stablo-vezbe-ocena")
+
+    def verdict_is(self, right):
+        classes = self.d.find_element(By.ID, "stablo-vezbe-ocena").get_attribute("class")
+        self.assertIn("dobro" if right else "lose", classes)
+
+    @both_languages
+    def test_exercises_are_graded_as_the_module_decides(self, code):
+        t = self.t
+        self.d.execute_script("location.hash = '#seme=4242'")
+        self.tab("stablo")
+        self.assertEqual(self.d.find_element(By.ID, "stablo-vezbe-seme").get_attribute("value"), "4242")
+        # The breadth-first line: the native tree_demo prints it for the keys.
+        keys, = self.ask("sirina")
+        out, _ = native_tree_demo(keys, "[1]")
+        line = out.split("\n")[6].split()
+        self.assertEqual(sorted(self.labels("stablo-crtez"), key=int), sorted(line, key=int))
+        self.answer(" ".join(line))
+        self.verdict_is(True)
+        wrong = line[:1] + line[2:3] + line[1:2] + line[3:]
+        message = self.answer(", ".join(wrong))
+        self.verdict_is(False)
+        self.assertIn(t("vezbe.korak", 3), message)
+        self.assertEqual(self.text("stablo-polozaj"), t("tok.polozaj", 3, len(line) + 2))
+        self.assertEqual(self.text("stablo-korak-poruka").split(":")[0], t("stablo.korak.dequeue", line[1], "").split(":")[0])
+        # The parent of an inserted key, picked in the drawing.
+        key, order = self.ask("roditelj")
+        order = [int(k) for k in order.split()]
+        parent, side, root = bst_parent(order, key)
+        self.d.execute_script("document.getElementById('stablo-vezbe-odgovor').value = ''")
+        node = [g for g in self.d.find_elements(By.CSS_SELECTOR, "#stablo-crtez g.cvor")
+                if g.find_element(By.CSS_SELECTOR, "text.oznaka").text == str(parent)][0]
+        node.click()
+        self.assertEqual(self.d.find_element(By.ID, "stablo-vezbe-odgovor").get_attribute("value"), str(parent))
+        self.click("stablo-vezbe-proveri")
+        self.verdict_is(True)
+        if root["key"] != parent:
+            self.answer(str(root["key"]))
+            self.verdict_is(False)
+            self.assertTrue(self.text("stablo-polozaj").startswith(t("tok.polozaj", 2, "\x00").split("\x00")[0]))
+            self.assertEqual(self.highlighted_function(), "dodaj_u_stablo")
+        # The tree a level-order line and an insertion build, as a level-order line.
+        line2, key2 = self.ask("nivoi")
+        expected = level_line(insert(from_level_line(line2), key2))
+        self.answer(expected)
+        self.verdict_is(True)
+        self.answer(line2)
+        self.verdict_is(False)
+        self.assertEqual(self.highlighted_function(), "dodaj_u_stablo")
+        self.assertIn(t("vezbe.netacno", expected), self.text("stablo-vezbe-ocena"))
+        message = self.answer("[1, x]")
+        self.assertTrue(message.startswith(t("vezbe.nerazumljivo", t("stablo.vezbe.nije-linija", 2))), message)
+        self.assertEqual(self.text("stablo-vezbe-rezultat"), t("vezbe.rezultat", 3, 3))
+        self.axe("the search tree's exercises after a wrong answer")
+
+    def highlighted_function(self):
+        return self.d.execute_script("return document.getElementById('stablo-izvor-kod').dataset.funkcija")
+
+
+class TestStabloOneScreen(PanelTest):
+    """The panel's one-screen figures, by client rectangles."""
+
+    def test_controls_drawing_and_lines_share_the_screen(self):
+        self.tab("stablo")
+        for width, height, count, code_too in ((375, 667, 15, False), (1280, 720, 31, True)):
+            with self.subTest(width=width):
+                self.d.set_window_size(width, height)
+                self.load_levels("[" + ", ".join(map(str, range(1, count + 1))) + "]")
+                self.click("stablo-korak")
+                self.click("stablo-korak")
+                self.drawn("stablo-crtez")
+                ids = ["stablo-dodaj", "stablo-pusti", "stablo-korak", "stablo-vremenska-linija", "#stablo-scena .crtez-okvir"]
+                if code_too:
+                    ids.append("#stablo-izvor-kod .istaknuta")
+                    self.d.execute_script("document.querySelector('#panel-stablo .tok').scrollIntoView()")
+                    self.d.execute_script("window.scrollBy(0, -document.getElementById('stablo-dodaj').getBoundingClientRect().height - 24)")
+                else:
+                    self.d.execute_script("window.scrollTo(0, 0)")
+                rects = self.d.execute_script(RECTS, ids)
+                for name, r in zip(ids, rects):
+                    self.assertIsNotNone(r, name)
+                    self.assertGreaterEqual(r["top"], 0, f"{width}: {name}")
+                    self.assertLessEqual(r["bottom"], height, f"{width}: {name} {r}")
+                nodes = self.d.execute_script(MARKS)
+                frame = rects[4]
+                self.assertEqual(len(nodes), count)
+                for n in nodes:
+                    self.assertLessEqual(n["node"]["bottom"], min(height, frame["bottom"]), f"{width}: node {n['label']}")
+                    self.assertGreaterEqual(n["node"]["top"], max(0, frame["top"]), f"{width}: node {n['label']}")
+                    self.assertGreaterEqual(n["node"]["left"], frame["left"], f"{width}: node {n['label']}")
+                    self.assertLessEqual(n["node"]["right"], frame["right"], f"{width}: node {n['label']}")
+                self.shoot_at(f"stablo-scena-{width}", width, height, "stablo-crtez")
+
+    @both_languages
+    def test_axe_finds_nothing_in_the_timeline_states(self, code):
+        self.tab("stablo")
+        self.click("stablo-koraci")
+        self.load_list("5 3 8 1 4")
+        for _ in range(4):
+            self.click("stablo-korak")
+        self.axe("the number-list loader at its record, step mode")
+        self.load_levels("[5, 3, 8, 1, 4, null, 9]")
+        for _ in range(9):
+            self.click("stablo-korak")
+        self.axe("the level-order loader with its queue")
+        self.type_into("stablo-vrednost", "2")
+        self.click("stablo-dodaj")
+        self.click("stablo-korak")
+        self.axe("an insertion at its first comparison, in a tree that is not a search tree")

@@ -167,9 +167,9 @@ class TestStrana(PanelTest):
         self.click("stablo-korak")
         t = self.t
         heard, exposed = self.heard_lists("#stablo-opis")
-        self.assertEqual(heard, [[t("opis.koren", 1) + ", " + t("stablo.znak.tekuci"), [
-            [t("opis.levo", 2, 1) + ", " + t("stablo.znak.red", 1), [[t("opis.desno", 4, 2), []]]],
-            [t("opis.desno", 3, 1) + ", " + t("stablo.znak.red", 2), [[t("opis.levo", 5, 3), []]]]]]])
+        self.assertEqual(heard, [[t("opis.koren", 1) + ", " + t("stablo.opis.znak.tekuci"), [
+            [t("opis.levo", 2, 1) + ", " + t("stablo.opis.znak.red", 1), [[t("opis.desno", 4, 2), []]]],
+            [t("opis.desno", 3, 1) + ", " + t("stablo.opis.znak.red", 2), [[t("opis.levo", 5, 3), []]]]]]])
         self.assertFalse(self.backend_ids("#stablo-crtez, #stablo-crtez *") & exposed)
         # Every drawn node, in a larger tree, is heard once with its mark.
         self.load_levels("[" + ", ".join(str(i) for i in range(1, 41)) + "]")
@@ -181,9 +181,14 @@ class TestStrana(PanelTest):
             return Array.from(document.querySelectorAll('#stablo-crtez g.cvor')).map(g => [
               g.querySelector('text.oznaka').textContent, (g.querySelector('text.oznaka-koraka') || {}).textContent || ''])""")
         self.assertEqual(len(drawn), 40)
+        # A short mark on the drawing is heard in its long form.
+        long_forms = {t("stablo.znak.tekuci"): t("stablo.opis.znak.tekuci")}
+        for n in range(1, 41):
+            long_forms[t("stablo.znak.red", n)] = t("stablo.opis.znak.red", n)
+            long_forms[t("stablo.znak.ispisan", n)] = t("stablo.opis.znak.ispisan", n)
         self.assertEqual(sorted(flat), sorted(
             (t("opis.koren", k) if k == "1" else t("opis.levo" if int(k) % 2 == 0 else "opis.desno", k, int(k) // 2))
-            + (", " + mark if mark else "") for k, mark in drawn))
+            + (", " + long_forms[mark] if mark else "") for k, mark in drawn))
         self.assertFalse(self.backend_ids("#stablo-crtez, #stablo-crtez *") & exposed)
         # The deepest tree drawn, a chain: heard whole, its lists nested only so deep
         # (thousands of nested lists took the page's renderer down).
@@ -312,7 +317,7 @@ class TestStrana(PanelTest):
                                             ["2", "u-redu", t("stablo.znak.red", 1)],
                                             ["3", "u-redu", t("stablo.znak.red", 2)]])
             self.assertEqual(self.d.execute_script("return document.querySelector('#stablo-opis li').firstChild.data"),
-                             t("opis.koren", 1) + ", " + t("stablo.znak.tekuci"))
+                             t("opis.koren", 1) + ", " + t("stablo.opis.znak.tekuci"))
             self.assertEqual(self.d.execute_script(
                 "return Array.from(document.querySelectorAll('#mapa-tabela .glava, #mapa-pre .glava'))"
                 ".map(e => e.textContent).filter(g => g !== arguments[0])", t("mapa.glava")), [])

@@ -1,7 +1,7 @@
 // The page's header and tabs, and the panels once the structures' module
 // has started.
 // Uses: Tekstovi, Memorija, Klizanje, the panels' views (AvlPogled, AvlVezbe,
-// StabloPogled, MapaPanel, ProgramiPogled). Offers: window.strana, the panels built, and
+// StabloPogled, StabloVezbe, MapaPanel, ProgramiPogled). Offers: window.strana, the panels built, and
 // document.body's data-spremno="da" once they are.
 'use strict';
 
@@ -60,10 +60,12 @@
   Memorija.pokreni(StruktureModul).then((instanca) => {
     const pogled = new Memorija.Pogled(instanca);
     const avl = new AvlPogled(pogled);
+    const stablo = new StabloPogled(pogled);
     window.strana = {
       avl,
       avlVezbe: new AvlVezbe(avl),
-      stablo: new StabloPogled(pogled),
+      stablo,
+      stabloVezbe: new StabloVezbe(stablo),
       mapa: new MapaPanel.Panel(pogled),
       programi: new ProgramiPogled(),
     };
