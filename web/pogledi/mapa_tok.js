@@ -1,0 +1,80 @@
+// An operation of the hash map played on the panel's timeline, step by step
+// from its trace (TragMape): the table of each step with its marks, during a
+// growth the old table beside the new one with the moving entry marked in
+// both, the index computation so far, the step's sentence, and the lines of
+// korvel.cpp that do it, with their values. One polite announcement a step.
+// Uses: VremenskaLinija, Izvor, Tekstovi, a Panel and the panel's two
+// TabelaMape.CrtezTabele. Offers: the global class `TokMape`:
+//   pokreni(trag, {kraj, od, poruka}): a new timeline, ending the one before;
+//     kraj() draws the module's own table once the last step is shown;
+//     poruka() words the call's result, said with the last step;
+//   linija: the VremenskaLinija.
+'use strict';
+
+class TokMape {
+  constructor(ui, tabela, pre) {
+    Object.assign(this, { ui, tabela, pre });
+    this.trag = null;
+    this.nacrtan = -1;       // the step whose table is drawn, -1 for none
+    this.uSkladu = true;     // the drawing is the module's table
+    this.linija = new VremenskaLinija(ui, {
+      prefiks: 'mapa',
+      prikazi: (i, opcije) => this.prikazi(i, opcije),
+      kraj: () => this.naKraju(),
+    });
+    this.izvor = new Izvor(ui, { kod: 'mapa-izvor-kod', naslov: 'mapa-izvor-naslov' });
+    this.izvor.pokazi(null);
+  }
+
+  pokreni(trag, { kraj, od = 0, poruka = null }) {
+    if (!this.uSkladu) this.tabela.nacrtaj(trag.koraci[0].tabela.lanci, trag.koraci[0].tabela.brojKorpi);
+    Object.assign(this, { trag, kraj, poruka, crtana: trag.koraci[0].tabela, nacrtan: -1, uSkladu: false });
+    this.linija.postavi(trag.koraci.length, { od });
+  }
+
+  // The index computation up to the part the step has reached.
+  static racun(r) {
+    if (!r) return '';
+    const delovi = [`a · k mod 2^32 = ${r.a} · ${r.k32} mod 2^32 = ${r.proizvod}`];
+    if (r.dokle !== 'proizvod') delovi.push(`+ b mod 2^32 = ${r.proizvod} + ${r.b} mod 2^32 = ${r.zbir}`);
+    if (r.dokle === 'indeks') delovi.push(`>> (32 − ${r.bitovi}) = ${r.zbir} >> ${r.pomak} = ${r.indeks}`);
+    return delovi.join('; ');
+  }
+
+  prikazi(i, { tiho } = {}) {
+    const k = this.trag.koraci[i];
+    if (k.tabela !== this.crtana || this.nacrtan === -2) {
+      const susedni = this.nacrtan === i - 1 && k.oznake.korpa !== undefined && k.tabela.brojKorpi === this.tabela.brojKorpi;
+      if (susedni) this.tabela.osvezi(k.tabela.lanci, k.oznake.korpa); else this.tabela.nacrtaj(k.tabela.lanci, k.tabela.brojKorpi);
+      this.crtana = k.tabela;
+    }
+    this.tabela.oznaci(k.oznake);
+    this.ui.el('mapa-pre-okvir').hidden = !k.stara && this.ui.el('mapa-pre-okvir').hidden;
+    if (k.stara) {
+      if (this.pre.lanci !== k.stara.lanci || this.pre.brojKorpi !== k.stara.brojKorpi) {
+        this.pre.nacrtaj(k.stara.lanci, k.stara.brojKorpi);
+      }
+      this.pre.oznaci({ premesteni: new Set(k.stara.redosled.slice(0, k.stara.premesteno)), oslobodjeno: k.stara.oslobodjeno,
+        premesta: k.oznake.premesta, staraKorpa: k.oznake.staraKorpa });
+    }
+    const racun = this.ui.el('mapa-racun');
+    racun.textContent = TokMape.racun(k.racun);
+    racun.hidden = !k.racun;
+    this.ui.pisi('mapa-korak', k.tekst);
+    this.izvor.pokazi(k.izvor);
+    this.ui.el('mapa-tabela').dataset.korak = String(i);
+    this.nacrtan = i;
+    this.uSkladu = false;
+    const poslednji = i === this.trag.koraci.length - 1;
+    if (!tiho || poslednji) this.ui.najavi(poslednji && this.poruka ? [k.tekst, ' ', this.poruka()] : k.tekst);
+  }
+
+  // After the last step the module's own table is drawn (with its node
+  // addresses); a step shown after it starts from a fresh drawing.
+  naKraju() {
+    if (this.kraj) this.kraj();
+    this.tabela.oznaci(this.trag.koraci[this.trag.koraci.length - 1].oznake);
+    this.nacrtan = -2;
+    this.uSkladu = true;
+  }
+}
