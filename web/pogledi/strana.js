@@ -1,7 +1,7 @@
 // The page's header and tabs, and the panels once the structures' module
 // has started.
-// Uses: Tekstovi, Memorija, the panels' views (AvlPogled, StabloPogled,
-// MapaPanel, ProgramiPogled). Offers: window.strana, the panels built, and
+// Uses: Tekstovi, Memorija, the panels' views (AvlPogled, AvlVezbe,
+// StabloPogled, MapaPanel, ProgramiPogled). Offers: window.strana, the panels built, and
 // document.body's data-spremno="da" once they are.
 'use strict';
 
@@ -57,8 +57,10 @@
   // the loading message: the handler comes after the then() that builds.
   Memorija.pokreni(StruktureModul).then((instanca) => {
     const pogled = new Memorija.Pogled(instanca);
+    const avl = new AvlPogled(pogled);
     window.strana = {
-      avl: new AvlPogled(pogled),
+      avl,
+      avlVezbe: new AvlVezbe(avl),
       stablo: new StabloPogled(pogled),
       mapa: new MapaPanel.Panel(pogled),
       programi: new ProgramiPogled(),

@@ -1,6 +1,7 @@
 // The page-wide texts: the header, the tabs, the loading message, the
 // confirmation dialog and the text alternative of a drawn tree (opis.js).
-// Uses: Tekstovi. Offers: the texts under strana.*, dijalog.* and opis.*.
+// Uses: Tekstovi. Offers: the texts under strana.*, dijalog.*, opis.* and
+// vezbe.* (the exercise frame).
 'use strict';
 
 Tekstovi.dodaj({
@@ -47,5 +48,57 @@ Tekstovi.dodaj({
     'opis.levo': 'left child {0} of {1}',
     'opis.desno': 'right child {0} of {1}',
     'opis.prazno': 'the tree is empty',
+  },
+});
+
+// The exercise frame (panel/vezbe.js), shared by the panels' exercises.
+Tekstovi.dodaj({
+  sr: {
+    'vezbe.naslov': 'Vežbe',
+    'vezbe.seme': 'Seme',
+    'vezbe.seme.pomoc': 'Isto seme daje isti niz pitanja svake vrste: podeli adresu sa #seme={0} ili samo broj {0}.',
+    'vezbe.seme.lose': 'Seme mora biti ceo broj od 0 do 4294967295; ostalo je staro seme.',
+    'vezbe.vrsta': 'Vrsta pitanja',
+    'vezbe.novo': 'Novo pitanje',
+    'vezbe.uvod': 'Izaberi vrstu pitanja i pritisni „Novo pitanje“.',
+    'vezbe.pitanje': 'Pitanje {0} (seme {1}): {2}',
+    'vezbe.odgovor': 'Odgovor',
+    'vezbe.proveri': 'Proveri',
+    'vezbe.bezPitanja': 'Prvo pritisni „Novo pitanje“.',
+    'vezbe.prazno': 'Upiši odgovor ili izaberi čvorove na crtežu.',
+    'vezbe.nerazumljivo': 'Odgovor nije pročitan, pa nije ocenjen: {0}',
+    'vezbe.tacno': 'Tačno: {0}',
+    'vezbe.netacno': 'Netačno. Modul kaže: {0}',
+    'vezbe.korak': 'Vremenska linija je otvorena na koraku {0}, gde se tvoj odgovor i modul razilaze.',
+    'vezbe.rezultat': 'Rezultat ove sesije: {0|one:{0} tačan odgovor|few:{0} tačna odgovora|other:{0} tačnih odgovora} od {1} ' +
+      '(računa se prvi odgovor na svako pitanje).',
+    'vezbe.izabrano': 'Dodato {0}; odgovor je sada: {1}',
+    'vezbe.oblici': 'Prihvaćeni oblici odgovora',
+    'vezbe.oblik': 'Oblik',
+    'vezbe.znacenje': 'Značenje',
+  },
+  en: {
+    'vezbe.naslov': 'Exercises',
+    'vezbe.seme': 'Seed',
+    'vezbe.seme.pomoc': 'The same seed gives the same questions of every kind: hand out the address with #seme={0}, or just the number {0}.',
+    'vezbe.seme.lose': 'The seed must be an integer from 0 to 4294967295; the old seed stays.',
+    'vezbe.vrsta': 'Kind of question',
+    'vezbe.novo': 'New question',
+    'vezbe.uvod': 'Choose a kind of question and press "New question".',
+    'vezbe.pitanje': 'Question {0} (seed {1}): {2}',
+    'vezbe.odgovor': 'Answer',
+    'vezbe.proveri': 'Check',
+    'vezbe.bezPitanja': 'Press "New question" first.',
+    'vezbe.prazno': 'Type an answer or pick nodes in the drawing.',
+    'vezbe.nerazumljivo': 'The answer was not read, so it is not graded: {0}',
+    'vezbe.tacno': 'Right: {0}',
+    'vezbe.netacno': 'Wrong. The module says: {0}',
+    'vezbe.korak': 'The timeline is open at step {0}, where your answer and the module part.',
+    'vezbe.rezultat': 'Score of this session: {0} right of {1|one:{1} answer|other:{1} answers} ' +
+      '(the first answer to each question counts).',
+    'vezbe.izabrano': 'Added {0}; the answer is now: {1}',
+    'vezbe.oblici': 'Accepted forms of the answer',
+    'vezbe.oblik': 'Form',
+    'vezbe.znacenje': 'Meaning',
   },
 });
