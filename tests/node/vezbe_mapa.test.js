@@ -59,7 +59,8 @@ test('exercises graded by the module', async (t) => {
         const korak = pogresno.trag.koraci[pogresno.korak];
         assert.deepEqual([korak.racun.dokle, korak.racun.indeks], [dato === bezB ? 'zbir' : 'indeks', j]);
       }
-      assert.equal(VezbeMape.korpa.oceni(p, 'abc', mapa).tacno, false);
+      assert.deepEqual(VezbeMape.korpa.oceni(p, 'abc', mapa).nerazumljivo, { kljuc: 'mapa.vezbe.nerazumljivo.broj', argumenti: ['abc'] });
+      assert.deepEqual(Object.keys(VezbeMape.korpa.oceni(p, '1 2', mapa)), ['nerazumljivo']);
     }
   });
 
@@ -75,7 +76,8 @@ test('exercises graded by the module', async (t) => {
       for (const oblik of [lanac.join(' '), lanac.join(' -> ') + ' -> null', lanac.join(', ')]) {
         assert.equal(VezbeMape.lanac.oceni(p, oblik, mapa).tacno, true, oblik);
       }
-      assert.equal(VezbeMape.lanac.oceni(p, lanac.slice(1).join(' '), mapa).tacno, lanac.length === 0);
+      if (lanac.length) assert.equal(VezbeMape.lanac.oceni(p, lanac.slice(1).join(' ') || 'null', mapa).tacno, false);
+      assert.deepEqual(Object.keys(VezbeMape.lanac.oceni(p, 'a b', mapa)), ['nerazumljivo']);
       if (lanac.length < 2) continue;
       obrnutih += 1;
       const ocena = VezbeMape.lanac.oceni(p, lanac.slice().reverse().join(' '), mapa);

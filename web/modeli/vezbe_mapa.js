@@ -3,35 +3,25 @@
 // own: {inicijalizuj(stepen, seme) -> kod, ubaci(kljuc, vrednost) -> kod,
 // zapis() -> the record's fields, lanci() -> its chains}. The model reads no
 // module memory itself.
-// Uses: TragMape, RastMape (globals in the page, require in Node).
+// Uses: TragMape, RastMape, Seme (globals in the page, require in Node).
 // Offers: the global `VezbeMape` (also module.exports): korpa, lanac and
 // rast, each {ime, napravi(slucajno, modul), oceni(pitanje, odgovor, modul)}:
 //   napravi: a question {vrsta, tekst (a message), seme, stepen, kljucevi,
 //     operacija: {kljuc, vrednost} or the list `nizom`, ...};
 //   oceni: {tacno, ocekivano (a message), korak, trag, ...}: the module's
 //     answer, and for a wrong one the trace of the operation that decides and
-//     its first step where the answer and the module part;
+//     its first step where the answer and the module part; {nerazumljivo}
+//     for an answer that cannot be read;
 //   citajKljuceve(tekst): the keys of an answer, or null.
 // A question's map is rebuilt by `postavi(pitanje, modul)`: srand with its
-// seed, hm_inicijalizuj, then its keys inserted in order with value k*k.
+// seed, hm_inicijalizuj, then its keys inserted in order, each its own value.
 'use strict';
 
 const VezbeMape = (() => {
   const trag = typeof TragMape !== 'undefined' ? TragMape : require('./trag_mape.js');
   const rast = typeof RastMape !== 'undefined' ? RastMape : require('./rast_mape.js');
+  const { ceo, razliciti } = typeof Seme !== 'undefined' ? Seme : require('./seme.js');
   const poruka = (kljuc, ...argumenti) => ({ kljuc, argumenti });
-
-  const ceo = (slucajno, od, do_) => od + Math.floor(slucajno() * (do_ - od + 1));
-  // n distinct keys from od..do_, in the generator's order.
-  function razliciti(slucajno, n, od, do_, bez = new Set()) {
-    const izabrani = [];
-    const zauzeti = new Set(bez);
-    while (izabrani.length < n) {
-      const k = ceo(slucajno, od, do_);
-      if (!zauzeti.has(k)) { zauzeti.add(k); izabrani.push(k); }
-    }
-    return izabrani;
-  }
 
   // An answer's keys: integers separated by spaces, commas or arrows; a
   // closing null may end a chain; the empty chain is "null" or nothing.
@@ -49,7 +39,7 @@ const VezbeMape = (() => {
 
   function postavi(pitanje, modul) {
     if (modul.inicijalizuj(pitanje.stepen, pitanje.seme) !== 0) throw new Error('hm_inicijalizuj failed');
-    for (const k of pitanje.kljucevi) modul.ubaci(k, k * k);
+    for (const k of pitanje.kljucevi) modul.ubaci(k, k);
   }
   const kljucUModulu = (modul, kljuc) => {
     for (const [i, lanac] of modul.lanci()) if (lanac.some((u) => u.kljuc === kljuc)) return i;
@@ -81,6 +71,7 @@ const VezbeMape = (() => {
       const t = traguj(modul, pitanje.operacija.kljuc, 0);
       const j = kljucUModulu(modul, pitanje.operacija.kljuc);
       const dato = jedanKljuc(odgovor);
+      if (dato === null) return { nerazumljivo: poruka('mapa.vezbe.nerazumljivo.broj', odgovor) };
       const ocekivano = poruka('mapa.vezbe.korpa.odgovor', j);
       if (dato === j) return { tacno: true, ocekivano, trag: t };
       // Without b the answer parts at the addition, otherwise at the shift.
@@ -114,12 +105,13 @@ const VezbeMape = (() => {
       const lanacModula = (modul.lanci().get(pitanje.korpa) || []).map((u) => u.kljuc);
       const ocekivano = poruka('mapa.vezbe.lanac.odgovor', pitanje.korpa, lanacModula.join(' -> ') || 'null');
       const dato = citajKljuceve(odgovor);
-      if (dato !== null && dato.join() === lanacModula.join()) return { tacno: true, ocekivano, trag: t };
+      if (dato === null) return { nerazumljivo: poruka('mapa.vezbe.nerazumljivo.lanac', odgovor) };
+      if (dato.join() === lanacModula.join()) return { tacno: true, ocekivano, trag: t };
       // Entries arrive in reverse chain order: the first arrival into the
       // bucket that the answer does not have in its place.
       const dolasci = t.koraci.map((k, n) => [k, n]).filter(([k]) => k.oznake.premesta !== undefined &&
         k.oznake.korpa === pitanje.korpa);
-      const obrnut = (dato || []).slice().reverse();
+      const obrnut = dato.slice().reverse();
       const m = dolasci.findIndex(([k], n) => obrnut[n] !== k.oznake.premesta);
       const korak = m >= 0 ? dolasci[m][1] : t.koraci.findIndex((k) => k.tekst.kljuc === 'mapa.k.rast.kraj');
       return { tacno: false, ocekivano, trag: t, korak, lanac: lanacModula };
@@ -134,8 +126,8 @@ const VezbeMape = (() => {
       const stepen = ceo(slucajno, 2, 3);
       const prag = Math.floor(0.75 * 2 ** stepen) + 1;   // entries before the call that grows
       const pocetni = ceo(slucajno, 1, prag - 2);
-      const kljucevi = razliciti(slucajno, pocetni, 0, 99);
-      const novi = razliciti(slucajno, prag - pocetni + 1, 0, 99, kljucevi);
+      const svi = razliciti(slucajno, prag + 1, 0, 99);
+      const [kljucevi, novi] = [svi.slice(0, pocetni), svi.slice(pocetni)];
       const ponovljeni = razliciti(slucajno, ceo(slucajno, 1, Math.min(3, pocetni)), 0, pocetni - 1).map((n) => kljucevi[n]);
       const nizom = novi.slice();
       for (const k of ponovljeni) nizom.splice(ceo(slucajno, 0, nizom.length - 1), 0, k);
@@ -148,7 +140,7 @@ const VezbeMape = (() => {
       const tragovi = [];
       let raste = -1;
       for (const k of pitanje.nizom) {
-        const t = traguj(modul, k, k * k);
+        const t = traguj(modul, k, k);
         tragovi.push(t);
         if (t.raste) { raste = tragovi.length - 1; break; }
       }
@@ -156,6 +148,7 @@ const VezbeMape = (() => {
       const ocekivano = kljuc === null ? poruka('mapa.vezbe.rast.nijedno') : poruka('mapa.vezbe.rast.odgovor', kljuc,
         raste + 1);
       const dato = jedanKljuc(odgovor);
+      if (dato === null) return { nerazumljivo: poruka('mapa.vezbe.nerazumljivo.broj', odgovor) };
       // One timeline of the insertions up to the growth; they part at the
       // growth test of the earlier of the two insertions.
       const pocetak = tragovi.map((_, n) => tragovi.slice(0, n).reduce((zbir, t) => zbir + t.koraci.length, 0));

@@ -84,6 +84,7 @@ var MapaPanel = (() => {
       this.pre = new TabelaMape.CrtezTabele(this.ui.el('mapa-pre'));
       this.tok = new TokMape(this.ui, this.tabela, this.pre);
       this.poveziDugmad();
+      this.ui.pisi('mapa-lista-pomoc', Tekstovi.poruka('mapa.pomoc.lista', NAJVISE_U_LISTI));
       this.ui.naPromenuJezika(() => {
         this.podaci();
         this.tabela.prevedi();
@@ -497,5 +498,5 @@ var MapaPanel = (() => {
     }
   }
 
-  return { Panel: PanelMape };
+  return { Panel: PanelMape, ZapisMape };
 })();

@@ -1,7 +1,7 @@
 // The page's header and tabs, and the panels once the structures' module
 // has started.
 // Uses: Tekstovi, Memorija, the panels' views (AvlPogled, AvlVezbe,
-// StabloPogled, MapaPanel, ProgramiPogled). Offers: window.strana, the panels built, and
+// StabloPogled, MapaPanel, MapaVezbe, ProgramiPogled). Offers: window.strana, the panels built, and
 // document.body's data-spremno="da" once they are.
 'use strict';
 
@@ -58,11 +58,13 @@
   Memorija.pokreni(StruktureModul).then((instanca) => {
     const pogled = new Memorija.Pogled(instanca);
     const avl = new AvlPogled(pogled);
+    const mapa = new MapaPanel.Panel(pogled);
     window.strana = {
       avl,
       avlVezbe: new AvlVezbe(avl),
       stablo: new StabloPogled(pogled),
-      mapa: new MapaPanel.Panel(pogled),
+      mapa,
+      mapaVezbe: new MapaVezbe(mapa, pogled),
       programi: new ProgramiPogled(),
     };
     stanje = null;
