@@ -66,11 +66,23 @@ class AvlControls:
         return ", ".join(self.t("avl.rebalans.kod", self.t("avl.rebalans." + kind), key) for kind, key in named) \
             or self.t("avl.rebalans.nema")
 
-    def highlighted(self):
-        """The function named above the module's source, and its marked text."""
+    def highlighted(self, code_id="avl-izvor-kod"):
+        """The function whose lines the source view marks, and the marked
+        lines' text, one line each (values beside them included); every
+        marked line must carry aria-current="step", and only those."""
+        function, lines, current = self.d.execute_script(
+            "const k = document.getElementById(arguments[0]);"
+            "return [k.dataset.funkcija, Array.from(k.querySelectorAll('.red.istaknuta')).map(r => r.textContent),"
+            " Array.from(k.querySelectorAll('[aria-current]')).map(r => r.classList.contains('istaknuta') &&"
+            " r.getAttribute('aria-current') === 'step')]", code_id)
+        self.assertEqual(current, [True] * len(lines), "aria-current stands on the marked lines alone")
+        return function, "\n".join(lines)
+
+    def source_lines(self, function, file="avl.cpp"):
+        """The lines of the function's definition in the module's source as the page holds it."""
         return self.d.execute_script(
-            "const k = document.getElementById('avl-izvor-kod');"
-            "return [k.dataset.funkcija, (k.querySelector('mark') || {}).textContent || '']")
+            "const t = IZVORI[arguments[1]], d = Linije.funkcija(t, arguments[0]);"
+            "return d && t.split('\\n').slice(d.prva, d.poslednja + 1)", function, file)
 
     def model_inorder(self):
         """The drawn labels in key order: the in-order of a step's tree, whose

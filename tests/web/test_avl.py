@@ -143,10 +143,14 @@ class TestAvl(PanelTest):
             if self.step() == "rebalansiraj":
                 marked = {c for _, c, _ in self.marks()}
                 self.assertEqual(marked, {"neuravnotezen", "pivot"})
-            highlighted, source = self.highlighted()
-            self.assertEqual(highlighted, self.step())
-            self.assertRegex(source, rf"(?m)^[A-Za-z_][^;(\n]*\b{self.step()}\(")
+            function, lines = self.highlighted()
+            self.assertEqual(function, self.step())
+            own = self.source_lines(function)
+            self.assertTrue(lines and all(line.split("  // ")[0] in own for line in lines.split("\n")), (function, lines))
         self.assertEqual(seen, steps)
+        # The operation's end: the line of the public operation that returns, with its result.
+        result = {"ubaci": "    return ok;  // kljuc = {}, ok = true", "obrisi": "    return nadjen;  // kljuc = {}, nadjen = true"}
+        self.assertEqual(self.highlighted()[1], result[operation].format(key))
         self.assertEqual(self.text("avl-izlaz-napomena"), "")
         self.assertEqual(self.text("avl-rebalans"), self.t("avl.rebalans.spisak", self.rebalancings(named)))
         self.assertEqual(self.text("avl-model"), "")
@@ -159,16 +163,19 @@ class TestAvl(PanelTest):
         self.assertEqual(self.d.execute_script("return IZVORI['avl.cpp']"), source)
         named = {function for *_, steps in TEXTBOOK for function, _ in steps} | {"avl_nadji", "avl_oslobodi"}
         for function in sorted(named):
-            found = self.d.execute_script(
-                "const g = AvlIzvor.granice(IZVORI['avl.cpp'], arguments[0]); return g && IZVORI['avl.cpp'].slice(g.od, g.do)", function)
+            found = self.source_lines(function)
             self.assertIsNotNone(found, function)
-            self.assertRegex(found, rf"(?m)^[A-Za-z_][^;(\n]*\b{function}\([^;]*$", function)
-            self.assertTrue(found.rstrip().endswith("}"), function)
+            self.assertRegex(found[0], rf"^[A-Za-z_][^;(\n]*\b{function}\([^;]*$", function)
+            self.assertEqual(found[-1].rstrip()[-1:], "}", function)
         self.speed(0)
         self.build([10])
-        for operation, function in (("nadji", "avl_nadji"), ("oslobodi", "avl_oslobodi")):
-            self.avl(operation, 10)
-            self.assertEqual(self.highlighted()[0], function)
+        # A lookup marks the line that returns, hit or miss; a release its whole function.
+        for operation, key, function, lines in (
+                ("nadji", 10, "avl_nadji", "            return n;  // kljuc = 10, n->kljuc = 10"),
+                ("nadji", 11, "avl_nadji", "    return nullptr;  // kljuc = 11, n = nullptr"),
+                ("oslobodi", 10, "avl_oslobodi", "\n".join(self.source_lines("avl_oslobodi")))):
+            self.avl(operation, key)
+            self.assertEqual(self.highlighted(), (function, lines))
 
     def test_step_shows_the_model_heights_and_marks_not_by_colour_alone(self):
         self.build([10, 30])
@@ -490,12 +497,17 @@ class TestAvl(PanelTest):
                              ["avl_ubaci(5): " + t("avl.rezultat.ubacen") + "; " + self.rebalancings([("D", 5)])])
             self.assertEqual(self.d.execute_script("return document.getElementById('avl-predvidjanje').placeholder"),
                              t("avl.predvidjanje.primer"))
-            self.assertEqual([b.text for b in self.d.find_elements(By.CSS_SELECTOR, "#panel-avl .kontrole button")],
-                             [t(k) for k in ("avl.dugme.ubaci", "avl.dugme.obrisi", "avl.dugme.nadji", "avl.dugme.oslobodi",
-                                             "avl.dugme.slucajni", "avl.dugme.demo", "avl.prethodni", "avl.sledeci")])
             self.assertEqual(self.d.execute_script(
-                "return document.querySelector('#avl-brzina option:checked').textContent"), t("avl.brzina.2"))
-            self.assertEqual(self.text("avl-izvor-naslov"), t("avl.izvor.naslov", "avl_ubaci"))
+                "return Array.from(document.querySelectorAll('#panel-avl :is(.kontrole, .tok) button')).map(b => b.textContent)"),
+                [t(k) for k in ("avl.dugme.ubaci", "avl.dugme.obrisi", "avl.dugme.nadji", "avl.dugme.oslobodi",
+                                "avl.dugme.slucajni", "avl.dugme.demo", "avl.dugme.lista", "avl.dugme.primer",
+                                "tok.pusti", "avl.prethodni", "avl.sledeci")])
+            self.assertEqual(self.d.execute_script(
+                "return document.querySelector('#avl-brzina option:checked').textContent"), t("tok.brzina.2"))
+            shown = int(self.d.execute_script("return document.getElementById('avl-crtez').dataset.korak"))
+            self.assertEqual(self.text("avl-polozaj"), t("tok.polozaj", shown, shown))
+            self.assertEqual(self.d.find_element(By.ID, "avl-vremenska-linija").get_attribute("aria-label"), t("tok.linija"))
+            self.assertEqual(self.text("avl-izvor-naslov"), t("izvor.naslov", "avl.cpp", "avl_ubaci"))
         # Mid-trace: the step's sentence, the message and the marks follow too.
         self.click("avl-vezba")
         self.rl_case_at_step(3)

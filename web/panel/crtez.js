@@ -4,22 +4,26 @@
 //
 // Layout: left to right in in-order, and only nodes of one level need room
 // from each other, so a node takes half a box of width. Then the drawing is
-// scaled to the frame's width, down to labels of 9 px; below that the labels
-// show the key alone, and a tree still too wide scrolls with the node of
-// interest in view. Everything is drawn in pixels of the frame, so that the
-// positions of one drawing are the starting points of the next.
+// scaled to the frame's width, down to labels of 9 px; below that a node
+// that has a stacked label (c.redovi: its key, then lines such as h= and f=)
+// shows it in a narrower, taller box, then the key alone, and a tree still
+// too wide scrolls with the node of interest in view. Everything is drawn in
+// pixels of the frame, so that the positions of one drawing are the
+// starting points of the next.
 //
 // Uses: the document (SVG), ResizeObserver. Offers: the global `Crtez`:
 // nacrtaj(svg, koren, opcije) and zavrsi(svg). The drawing's
-// data-animacija is "radi" while it glides and "gotovo" once it rests.
+// data-animacija is "radi" while it glides and "gotovo" once it rests, and
+// data-natpisi tells the labels drawn: "puni", "slozeni" or "kljucevi".
 'use strict';
 
 const Crtez = (() => {
   const SVG = 'http://www.w3.org/2000/svg';
   const SLOVO = 7.4;      // width of a label character at 12 px
   const PISMO = 12;       // label size at scale 1
-  const VISINA = 26;      // node box height
-  const NIVO = 58;        // distance between levels
+  const VISINA = 26;      // node box height, for one line
+  const RED = 13;         // each further line of a stacked label
+  const IZMEDJU = 32;     // vertical gap between the boxes of two levels
   const RAZMAK = 6;       // gap between two boxes of one level
   const IVICA = 8;        // margin around the tree
   const VRH = 20;         // margin above it, for the marks of the root
@@ -35,6 +39,9 @@ const Crtez = (() => {
   }
 
   function kratko(c) { return c.kratko !== undefined ? c.kratko : String(c.oznaka).split('(')[0]; }
+  // A stacked label's lines; its width is that of its longest line.
+  function slozeno(c) { return c.redovi; }
+  const sirinaNatpisa = (tekst) => (Array.isArray(tekst) ? Math.max(...tekst.map((t) => t.length)) : tekst.length);
 
   // Positions in units of scale 1, for labels chosen by `natpis` and the
   // marks drawn above the boxes, `znak(c)` ('' for none). `cvor` is
@@ -49,29 +56,45 @@ const Crtez = (() => {
     const cvorovi = [];
     let kutija = 30;
     let dubina = 0;
+    let redova = 1;
     (function obidji(c, d) {
       if (!c) { return; }
       obidji(c.levo, d + 1);
       cvorovi.push({ c: c, d: d });
-      kutija = Math.max(kutija, natpis(c).length * SLOVO + 10, znak(c).length * SLOVO + 10);
+      const tekst = natpis(c);
+      if (Array.isArray(tekst)) { redova = Math.max(redova, tekst.length); }
+      kutija = Math.max(kutija, sirinaNatpisa(tekst) * SLOVO + 10, znak(c).length * SLOVO + 10);
       dubina = Math.max(dubina, d);
       obidji(c.desno, d + 1);
     })(koren, 0);
     const pola = (kutija + RAZMAK) / 2;
+    const visinaKutije = VISINA + (redova - 1) * RED;
+    const nivo = visinaKutije + IZMEDJU;
     const mesta = new Map();
     cvorovi.forEach((u, i) => {
-      mesta.set(u.c.id, { x: IVICA + kutija / 2 + i * pola, y: VRH + VISINA / 2 + u.d * NIVO, c: u.c });
+      mesta.set(u.c.id, { x: IVICA + kutija / 2 + i * pola, y: VRH + visinaKutije / 2 + u.d * nivo, c: u.c });
     });
-    if (!koren) { return { mesta: mesta, sirina: 60, visina: 40, kutija: kutija, natpis: natpis }; }
-    return { mesta: mesta, sirina: (cvorovi.length - 1) * pola + kutija + 2 * IVICA,
-      visina: VRH + VISINA + IVICA + dubina * NIVO, kutija: kutija, natpis: natpis };
+    const r = { mesta: mesta, sirina: 60, visina: 40, kutija: kutija, visinaKutije: visinaKutije, natpis: natpis };
+    if (koren) {
+      r.sirina = (cvorovi.length - 1) * pola + kutija + 2 * IVICA;
+      r.visina = VRH + visinaKutije + IVICA + dubina * nivo;
+    }
+    return r;
   }
 
+  // Whether every node of the tree has a stacked label.
+  function sviSlozeni(c) { return !c || (Array.isArray(c.redovi) && sviSlozeni(c.levo) && sviSlozeni(c.desno)); }
+
   // The layout and scale for a frame `dostupno` pixels wide: full labels
-  // scaled down to 9 px, then keys alone, scaled the same way, then scroll.
+  // scaled down to 9 px, then stacked ones, then keys alone, scaled the same
+  // way, then scroll.
   function uklopi(koren, dostupno, natpis, znak) {
     const pun = raspored(koren, natpis, znak);
     if (pun.sirina * NAJMANJE <= dostupno) { pun.mera = Math.min(1, dostupno / pun.sirina); return pun; }
+    if (koren && sviSlozeni(koren)) {
+      const slozen = raspored(koren, slozeno, znak);
+      if (slozen.sirina * NAJMANJE <= dostupno) { slozen.mera = Math.min(1, dostupno / slozen.sirina); return slozen; }
+    }
     const kljucevi = raspored(koren, kratko, znak);
     kljucevi.mera = Math.max(NAJMANJE, Math.min(1, dostupno / kljucevi.sirina));
     return kljucevi;
@@ -98,7 +121,11 @@ const Crtez = (() => {
   //   natpis: the label of a node, c.oznaka by default;
   //   zadrzi: when true, the drawing's data-animacija stays "radi" after this
   //     glide, for a caller that plays several drawings in a row and marks
-  //     the end itself with zavrsi(svg).
+  //     the end itself with zavrsi(svg);
+  //   izbor: f(cvor); when given, every node is a button (focusable, named
+  //     by its label and mark) that calls f with the drawn node on a click,
+  //     Enter or Space, and the drawing is exposed to assistive technology;
+  //     without it the drawing is hidden from it (aria-hidden) and inert.
   // A node absent from `stara`, when it is given, has the class "nov".
   // While nodes glide, the drawing holds both their old and new places.
   function nacrtaj(svg, koren, opcije = {}) {
@@ -115,6 +142,16 @@ const Crtez = (() => {
     const mesta = new Map();
     r.mesta.forEach((m, id) => { mesta.set(id, { x: pomak + m.x * k, y: m.y * k, c: m.c }); });
     const kutija = r.kutija * k;
+    const visinaKutije = r.visinaKutije * k;
+    // The node that had the focus keeps it in the new drawing.
+    const fokusiran = svg.contains(document.activeElement) ? document.activeElement.getAttribute('data-id') : null;
+    if (opcije.izbor) {
+      svg.removeAttribute('aria-hidden');
+      svg.setAttribute('role', 'group');
+    } else {
+      svg.setAttribute('aria-hidden', 'true');
+      svg.removeAttribute('role');
+    }
     const prethodna = animacije.get(svg);
     if (prethodna) { cancelAnimationFrame(prethodna); }
     while (svg.firstChild) { svg.removeChild(svg.firstChild); }
@@ -124,7 +161,7 @@ const Crtez = (() => {
     let visinaPuta = visina;
     function obuhvati(m) {
       sirinaPuta = Math.max(sirinaPuta, Math.ceil(m.x + kutija / 2 + IVICA));
-      visinaPuta = Math.max(visinaPuta, Math.ceil(m.y + VISINA * k / 2 + IVICA));
+      visinaPuta = Math.max(visinaPuta, Math.ceil(m.y + visinaKutije / 2 + IVICA));
     }
     if (trajanje > 0) {
       mesta.forEach((m, id) => { if (stara.has(id)) { obuhvati(stara.get(id)); } });
@@ -136,7 +173,7 @@ const Crtez = (() => {
       svg.setAttribute('viewBox', '0 0 ' + s + ' ' + v);
     }
     velicina(sirinaPuta, visinaPuta);
-    svg.dataset.natpisi = r.natpis === kratko ? 'kljucevi' : 'puni';
+    svg.dataset.natpisi = r.natpis === kratko ? 'kljucevi' : r.natpis === slozeno ? 'slozeni' : 'puni';
     svg.dataset.okvir = String(dostupno);
     const ivice = element('g', { 'class': 'ivice' }, svg);
     const cvorovi = element('g', { 'class': 'cvorovi' }, svg);
@@ -149,12 +186,21 @@ const Crtez = (() => {
       const g = element('g', { 'class': 'cvor' + (opcije.stara && nov ? ' nov' : '') + (oznaka ? ' ' + oznaka.klasa : ''),
         'data-id': id }, cvorovi);
       element('title', {}, g).textContent = natpis(mesto.c);
-      element('rect', { x: -kutija / 2, y: -VISINA * k / 2, width: kutija, height: VISINA * k, rx: 7 * k }, g);
-      const t = element('text', { 'class': 'oznaka', 'text-anchor': 'middle', y: 4.2 * k }, g);
+      element('rect', { x: -kutija / 2, y: -visinaKutije / 2, width: kutija, height: visinaKutije, rx: 7 * k }, g);
+      const tekst = r.natpis(mesto.c);
+      const redovi = Array.isArray(tekst) ? tekst : [tekst];
+      const t = element('text', { 'class': 'oznaka', 'text-anchor': 'middle', y: (4.2 - (redovi.length - 1) * RED / 2) * k }, g);
       t.style.fontSize = pismo;
-      t.textContent = r.natpis(mesto.c);
+      if (redovi.length === 1) {
+        t.textContent = tekst;
+      } else {
+        redovi.forEach((red, j) => {
+          element('tspan', { x: 0, dy: j ? RED * k : 0 }, t).textContent = red;
+        });
+      }
+      if (opcije.izbor) { izaberiDugmetom(g, mesto.c, natpis(mesto.c), oznaka, opcije.izbor); }
       if (oznaka && oznaka.tekst) {
-        const o = element('text', { 'class': 'oznaka-koraka', 'text-anchor': 'start', x: -kutija / 2, y: -VISINA * k / 2 - 3 }, g);
+        const o = element('text', { 'class': 'oznaka-koraka', 'text-anchor': 'start', x: -kutija / 2, y: -visinaKutije / 2 - 3 }, g);
         o.style.fontSize = pismo;
         o.textContent = oznaka.tekst;
       }
@@ -200,7 +246,7 @@ const Crtez = (() => {
         const cilj = gde.get(String(opcije.kljucPutuje.id));
         const od = opcije.kljucPutuje.od;
         putnik.setAttribute('x', od.x + (cilj.x - od.x) * glatko);
-        putnik.setAttribute('y', od.y + (cilj.y - od.y) * glatko - VISINA * k * 0.8 * (1 - glatko) + 4.2 * k);
+        putnik.setAttribute('y', od.y + (cilj.y - od.y) * glatko - visinaKutije * 0.8 * (1 - glatko) + 4.2 * k);
         putnik.style.opacity = String(1 - glatko * 0.8);
       }
       if (t < 1) {
@@ -214,6 +260,10 @@ const Crtez = (() => {
       if (sirinaOkvira(svg) !== dostupno) { preuredi(svg); }
     }
     korak(pocetak);
+    if (fokusiran !== null && opcije.izbor) {
+      const g = cvorovi.querySelector(`g.cvor[data-id="${CSS.escape(fokusiran)}"]`);
+      if (g) { g.focus({ preventScroll: true }); }
+    }
     const fokus = opcije.fokus !== undefined && mesta.has(opcije.fokus) ? opcije.fokus : koren ? koren.id : null;
     svg.dataset.fokusX = fokus !== null ? mesta.get(fokus).x : 0;
     prikaziFokus(svg);
@@ -230,6 +280,20 @@ const Crtez = (() => {
       posmatrac.observe(svg.parentNode);
     }
     return rezultat;
+  }
+
+  // A node as a button: its name is its label and its mark's text.
+  function izaberiDugmetom(g, c, ime, oznaka, izbor) {
+    g.setAttribute('tabindex', '0');
+    g.setAttribute('role', 'button');
+    g.setAttribute('aria-label', oznaka && (oznaka.opis || oznaka.tekst) ? ime + ', ' + (oznaka.opis || oznaka.tekst) : ime);
+    g.addEventListener('click', () => izbor(c));
+    g.addEventListener('keydown', (d) => {
+      if (d.key === 'Enter' || d.key === ' ') {
+        d.preventDefault();
+        izbor(c);
+      }
+    });
   }
 
   // Marks the end of a sequence of drawings made with zadrzi.

@@ -1,19 +1,36 @@
 // The AVL panel. The verdict, both printouts and the last drawing of every
 // operation come from the module's own records and output; the steps before
 // it come from the model's trace (AvlTrag), whose last tree is checked
-// against the module's, node for node and by position.
+// against the module's, node for node and by position. Each operation's
+// steps play on the panel's timeline, with the module's source beside them.
 // Uses: AvlTrag, Brojevi, Memorija.Pogled (the module), Panel, Dijalog,
-// Crtez, Opis, AvlIzvor, AvlDnevnik (the log's list), Tekstovi.
+// Crtez, Opis, VremenskaLinija, Izvor, AvlDnevnik (the log's list), Tekstovi.
 // Offers: the global class `AvlPogled`, built by the page with the view of
-// the structures' module.
+// the structures' module, with these hooks for other parts of the page:
+//   postaviKljuceve(kljucevi): a fresh tree of these keys, inserted in
+//     order at once (one log entry), drawn without animation;
+//   izvedi(op, kljuc, opcije): an operation ('ubaci', 'obrisi', 'nadji',
+//     'oslobodi') shown on the timeline; opcije.od opens it at that step;
+//   naIzbor(f): f(cvor) on a click, Enter or Space on a drawn node (null:
+//     the drawing is no longer clickable);
+//   tok: the panel's VremenskaLinija.
 'use strict';
 
 class AvlPogled {
   static DEMO = [['ubaci', 10], ['ubaci', 20], ['ubaci', 30], ['ubaci', 40], ['ubaci', 50], ['ubaci', 25],
     ['nadji', 25], ['obrisi', 40]];
-  // Milliseconds of the glide and of the pause after it, by speed.
-  static BRZINE = [[0, 0], [1100, 1700], [650, 1000], [300, 450]];
+  // Textbook examples: the keys inserted first and the operation to watch.
+  static PRIMERI = [
+    ['LL', [30, 20], ['ubaci', 10]], ['RR', [10, 20], ['ubaci', 30]],
+    ['LR', [30, 10], ['ubaci', 20]], ['RL', [10, 30], ['ubaci', 20]],
+    ['naslednik', [20, 10, 30, 5, 25, 40, 35], ['obrisi', 20]],
+    ['brisanjeDva', [25, 11, 5, 9, 29, 36, 34, 1, 28, 32, 7, 39], ['obrisi', 1]],
+    ['nadjen', [20, 10, 30, 5, 15, 25, 40], ['nadji', 15]],
+    ['promasaj', [20, 10, 30, 5, 15, 25, 40], ['nadji', 27]],
+  ];
   static SLUCAJNIH = 7;
+  // At most this many keys in one list, so that one click stays short.
+  static NAJVISE_U_LISTI = 100000;
   static brojCvorova(c) { return c ? 1 + AvlPogled.brojCvorova(c.levo) + AvlPogled.brojCvorova(c.desno) : 0; }
 
   constructor(pogled) {
@@ -28,10 +45,16 @@ class AvlPogled {
     this.pozicija = 0;     // log entries that the tree reflects
     this.demoKorak = 0;
     this.naCekanju = null; // an operation waiting for its prediction
-    this.tok = null;       // the trace shown: {unos, i, tajmer, poznata, predvidjanje, ocenjeno}
-    this.nacrtano = { stablo: null, oznake: new Map() };
+    this.prikaz = null;    // the trace on the timeline: {unos, poznata, predvidjanje, ocenjeno, tiho}
+    this.izbor = null;     // what a click on a node calls
+    this.nacrtano = { stablo: null, oznake: new Map(), fokus: undefined };
     this.dnevnikLista = new AvlDnevnik(this.el('avl-dnevnik'), { ponovi: (i) => this.ponovi(i), nazad: () => this.nazadNaKraj() });
-    this.napraviBrzine();
+    this.tok = new VremenskaLinija(this.panel, {
+      prefiks: 'avl',
+      prikazi: (i, { trajanje, tiho }) => this.pokazi(i, trajanje, tiho),
+    });
+    this.izvor = new Izvor(this.panel, { kod: 'avl-izvor-kod', naslov: 'avl-izvor-naslov' });
+    this.napraviPrimere();
     this.povezi();
     this.panel.naPromenuJezika(() => this.prevedi());
     this.prevediKontrole();
@@ -49,26 +72,32 @@ class AvlPogled {
       c.kratko = String(c.kljuc);
     });
   }
+  // Each drawn node also gets the stacked label the drawing takes when the
+  // one-line labels do not fit: the key above its height and balance.
+  static slozi(c) {
+    if (!c) { return c; }
+    c.redovi = [String(c.kljuc), 'h=' + c.visina, 'f=' + c.balans];
+    AvlPogled.slozi(c.levo);
+    AvlPogled.slozi(c.desno);
+    return c;
+  }
   ispravno() { return this.m._avl_proveri(this.koreniCvor()) !== 0; }
 
   // ---- Controls.
-  napraviBrzine() {
-    const izbor = this.el('avl-brzina');
-    AvlPogled.BRZINE.forEach((_, b) => {
+  napraviPrimere() {
+    const izbor = this.el('avl-primer');
+    AvlPogled.PRIMERI.forEach(([ime], i) => {
       const opcija = document.createElement('option');
-      opcija.value = String(b);
-      opcija.setAttribute('data-tekst', 'avl.brzina.' + b);
+      opcija.value = String(i);
+      opcija.setAttribute('data-tekst', 'avl.primer.' + ime);
       izbor.appendChild(opcija);
     });
-    // A learner who asks the system for reduced motion starts without animation.
-    izbor.value = Panel.smanjenoKretanje() ? '0' : '2';
   }
   prevediKontrole() {
     Tekstovi.prevedi(this.panel.sekcija);
     this.el('avl-predvidjanje').placeholder = Tekstovi.t('avl.predvidjanje.primer');
+    this.el('avl-lista').placeholder = Tekstovi.t('avl.lista.primer');
   }
-  brzina() { return AvlPogled.BRZINE[Number(this.el('avl-brzina').value)]; }
-  korakPoKorak() { return this.el('avl-koraci').checked; }
 
   povezi() {
     const naKlik = (id, f) => this.el(id).addEventListener('click', f);
@@ -77,16 +106,62 @@ class AvlPogled {
     });
     this.el('avl-kljuc').addEventListener('keydown', (e) => { if (e.key === 'Enter') { this.izPolja('ubaci'); } });
     this.el('avl-predvidjanje').addEventListener('keydown', (e) => { if (e.key === 'Enter') { this.predvidjeno(); } });
+    this.el('avl-lista').addEventListener('keydown', (e) => { if (e.key === 'Enter') { this.izListe(); } });
     naKlik('avl-oslobodi', () => this.izvedi('oslobodi', 0, { posle: () => { this.demoKorak = 0; } }));
     naKlik('avl-slucajni', () => this.slucajni());
     naKlik('avl-demo', () => this.sledeciDemo());
-    naKlik('avl-sledeci', () => this.pomeri(1));
-    naKlik('avl-prethodni', () => this.pomeri(-1));
+    naKlik('avl-ubaci-listu', () => this.izListe());
+    naKlik('avl-postavi-primer', () => this.primer(Number(this.el('avl-primer').value)));
     this.el('avl-vezba').addEventListener('change', () => {
       this.el('avl-vezba-polje').hidden = !this.el('avl-vezba').checked;
       this.naCekanju = null;
     });
-    this.el('avl-koraci').addEventListener('change', () => { if (!this.korakPoKorak()) { this.zavrsiTok(); } });
+  }
+
+  // The keys of the list field, in order: blanks or commas between them;
+  // the first token that is not a key is named.
+  izListe() {
+    const tokeni = this.el('avl-lista').value.split(/[\s,;]+/).filter((t) => t !== '');
+    const los = tokeni.find((t) => Brojevi.kljuc32(t) === null);
+    this.ocistiPoruke();
+    if (tokeni.length === 0 || los !== undefined || tokeni.length > AvlPogled.NAJVISE_U_LISTI) {
+      this.panel.pisi('avl-greska', tokeni.length === 0 ? Tekstovi.poruka('avl.greska.listaPrazna') :
+        los !== undefined ? Tekstovi.poruka('avl.greska.lista', los) :
+          Tekstovi.poruka('avl.greska.listaDuga', AvlPogled.NAJVISE_U_LISTI));
+      return;
+    }
+    this.posleBrisanja(() => this.ubaciSve('lista', tokeni.map((t) => Brojevi.kljuc32(t))));
+  }
+
+  // A textbook example: its tree at once, then its operation on the timeline.
+  primer(i) {
+    const [, kljucevi, [op, kljuc]] = AvlPogled.PRIMERI[i];
+    this.ocistiPoruke();
+    this.posleBrisanja(() => {
+      this.ubaciSve('postavi', kljucevi);
+      this.el('avl-kljuc').value = String(kljuc);
+      this.izvedi(op, kljuc, { potvrdjeno: true });
+    });
+  }
+
+  postaviKljuceve(kljucevi) {
+    this.ocistiPoruke();
+    this.naCekanju = null;
+    this.ubaciSve('postavi', kljucevi);
+  }
+
+  // One log entry for many keys inserted in order ('postavi' starts from an
+  // empty tree, 'lista' adds to the tree), shown at once, never graded.
+  ubaciSve(op, kljucevi) {
+    this.tok.naKraj({ tiho: true });
+    this.dnevnik.length = this.pozicija;
+    const unos = this.primeni(op, kljucevi);
+    this.dnevnik.push(unos);
+    this.pozicija = this.dnevnik.length;
+    if (op === 'postavi') { this.demoKorak = 0; }
+    this.prikaziIzlaz(unos);
+    this.reprodukuj(unos, null, true, false);
+    this.osveziDnevnik();
   }
 
   izPolja(op) {
@@ -105,7 +180,18 @@ class AvlPogled {
   primeni(op, kljuc) {
     const unos = { op, kljuc, zapis: [], koraci: [], funkcija: 'avl_' + op };
     let trazeno = null;
-    if (op === 'ubaci') {
+    if (op === 'postavi' || op === 'lista') {
+      if (op === 'postavi') { this.oslobodi(); }
+      unos.funkcija = 'avl_ubaci';
+      let ubaceno = 0;
+      kljuc.forEach((k) => {
+        if (this.m._avl_ubaci(this.koren, k) !== 0) {
+          ++ubaceno;
+          unos.zapis.push(...AvlTrag.ubaci(this.model, k).zapis);
+        }
+      });
+      unos.rezultat = Tekstovi.poruka('avl.rezultat.lista', ubaceno, kljuc.length);
+    } else if (op === 'ubaci') {
       const ubacen = this.m._avl_ubaci(this.koren, kljuc) !== 0;
       unos.rezultat = Tekstovi.poruka(ubacen ? 'avl.rezultat.ubacen' : 'avl.rezultat.alokacija');
       if (ubacen) { Object.assign(unos, this.trag(AvlTrag.ubaci(this.model, kljuc))); }
@@ -116,42 +202,80 @@ class AvlPogled {
     } else if (op === 'nadji') {
       trazeno = this.m._avl_nadji(this.koreniCvor(), kljuc) >>> 0;
       unos.rezultat = Tekstovi.poruka(trazeno !== 0 ? 'avl.rezultat.postoji' : 'avl.rezultat.nePostoji');
+      if (typeof AvlTrag.nadji === 'function') { unos.koraci = AvlTrag.nadji(this.model, kljuc).koraci; }
     } else {
-      this.m._avl_oslobodi(this.koreniCvor());
-      this.pogled.postavi(this.koren, 0);
-      this.model = AvlTrag.novoStablo();
+      this.oslobodi();
       unos.rezultat = Tekstovi.poruka('avl.rezultat.oslobodjeno');
     }
     unos.koraci.push(this.poslednjiKorak(unos, trazeno));
     return unos;
   }
   trag(trag) { return { zapis: trag.zapis, koraci: trag.koraci }; }
+  oslobodi() {
+    this.m._avl_oslobodi(this.koreniCvor());
+    this.pogled.postavi(this.koren, 0);
+    this.model = AvlTrag.novoStablo();
+  }
 
   // The last step: the module's tree read from its records, with the ids of
   // the model's nodes when the two agree, the search path of avl_nadji
-  // (which stops at the first equal key) and the nodes out of order.
+  // (which stops at the first equal key, or ends where the key would hang)
+  // and the nodes out of order; beside it, the line of the public operation
+  // that returns, with its result.
   poslednjiKorak(unos, trazeno) {
-    const stablo = this.modulovo();
+    const stablo = AvlPogled.slozi(this.modulovo());
     unos.slaze = AvlTrag.isto(stablo, this.model.koren);
     if (unos.slaze) { AvlTrag.upari(stablo, this.model.koren); }
     const oznake = new Map();
     let fokus = unos.koraci.length ? unos.koraci[unos.koraci.length - 1].fokus : undefined;
-    if (trazeno) {
+    if (unos.op === 'nadji') {
       let c = stablo;
-      for (; c.kljuc !== unos.kljuc; c = unos.kljuc < c.kljuc ? c.levo : c.desno) {
+      let poslednji = null;
+      for (; c && c.kljuc !== unos.kljuc; c = unos.kljuc < c.kljuc ? c.levo : c.desno) {
         oznake.set(c.id, { klasa: 'put', tekst: Tekstovi.poruka('avl.oznaka.put') });
+        poslednji = c;
       }
-      oznake.set(c.id, { klasa: 'nadjen', tekst: Tekstovi.poruka('avl.oznaka.nadjen') });
-      fokus = c.id;
+      if (trazeno) {
+        oznake.set(c.id, { klasa: 'nadjen', tekst: Tekstovi.poruka('avl.oznaka.nadjen') });
+        fokus = c.id;
+      } else if (poslednji) {
+        const strana = Tekstovi.poruka(unos.kljuc < poslednji.kljuc ? 'avl.strana.levo' : 'avl.strana.desno');
+        oznake.set(poslednji.id, { klasa: 'promasaj', tekst: Tekstovi.poruka('avl.oznaka.promasaj', strana),
+          opis: Tekstovi.poruka('avl.opis.promasaj', unos.kljuc, strana) });
+        fokus = poslednji.id;
+      }
     }
     if (!this.ispravno()) {
       AvlTrag.vanReda(stablo).forEach((c) => oznake.set(c.id, { klasa: 'pogresan', tekst: Tekstovi.poruka('avl.oznaka.vanReda') }));
     }
-    return { funkcija: unos.funkcija, kraj: true, stablo, oznake, fokus,
+    return { funkcija: unos.funkcija, kraj: true, stablo, oznake, fokus, izvor: this.izvorKraja(unos, trazeno),
       tekst: Tekstovi.poruka(unos.slaze ? 'avl.korak.kraj' : 'avl.korak.krajRazlika', this.tekstOperacije(unos)) };
   }
+  izvorKraja(unos, trazeno) {
+    const izvor = { datoteka: 'avl.cpp', funkcija: unos.funkcija };
+    const kljuc = ['kljuc', String(unos.kljuc)];
+    if (unos.op === 'ubaci') {
+      return { ...izvor, linije: ['return ok;'], vrednosti: [kljuc, ['ok', String(unos.rezultat.kljuc === 'avl.rezultat.ubacen')]] };
+    }
+    if (unos.op === 'obrisi') {
+      return { ...izvor, linije: ['return nadjen;'], vrednosti: [kljuc, ['nadjen', String(unos.rezultat.kljuc === 'avl.rezultat.obrisan')]] };
+    }
+    if (unos.op === 'nadji') {
+      return { ...izvor, linije: [trazeno ? 'return n;' : 'return nullptr;'],
+        vrednosti: [kljuc, trazeno ? ['n->kljuc', String(unos.kljuc)] : ['n', 'nullptr']] };
+    }
+    return izvor;
+  }
 
-  tekstOperacije(unos) { return unos.op === 'oslobodi' ? 'avl_oslobodi' : `avl_${unos.op}(${unos.kljuc})`; }
+  tekstOperacije(unos) {
+    if (unos.op === 'oslobodi') { return 'avl_oslobodi'; }
+    if (unos.op === 'postavi' || unos.op === 'lista') {
+      const prikazani = unos.kljuc.slice(0, 12).join(' ') + (unos.kljuc.length > 12 ? ' ...' : '');
+      return Tekstovi.t(unos.op === 'postavi' ? 'avl.operacija.postavi' : 'avl.operacija.lista', unos.kljuc.length, prikazani);
+    }
+    return `avl_${unos.op}(${unos.kljuc})`;
+  }
+  menja(unos) { return unos.op !== 'nadji' && unos.op !== 'oslobodi'; }
   tekstUnosa(unos) { return () => this.tekstOperacije(unos) + ': ' + Tekstovi.sroci(unos.rezultat); }
   rebalansiranja(zapis) {
     if (zapis.length === 0) { return Tekstovi.poruka('avl.rebalans.nema'); }
@@ -184,49 +308,55 @@ class AvlPogled {
     return recene;
   }
   crtaj(stablo, opcije) {
-    this.nacrtano = { stablo, oznake: opcije.oznake || new Map() };
+    this.nacrtano = { stablo, oznake: opcije.oznake || new Map(), fokus: opcije.fokus };
     const recene = this.reciOznake(this.nacrtano.oznake);
-    const mesta = Crtez.nacrtaj(this.svg, stablo, { ...opcije, oznake: recene });
+    const izbor = this.izbor ? { izbor: this.izbor } : {};
+    // A tree of more than 31 nodes takes the whole width, the code below it.
+    this.el('avl-scena').classList.toggle('scena-siroka', AvlPogled.brojCvorova(stablo) > 31);
+    const mesta = Crtez.nacrtaj(this.svg, AvlPogled.slozi(stablo), { ...opcije, ...izbor, oznake: recene });
     this.opisi(recene);
     return mesta;
+  }
+  naIzbor(f) {
+    this.izbor = f;
+    this.crtaj(this.nacrtano.stablo, { oznake: this.nacrtano.oznake, fokus: this.nacrtano.fokus });
   }
   opisi(recene) {
     Opis.stablo(this.el('avl-opis'), this.nacrtano.stablo, (c) => (recene.has(c.id) ? recene.get(c.id).opis : ''));
   }
 
-  // ---- Playing a trace. tiho: nothing is announced (a step played on the
-  // timer, or an operation of an action that shows several).
-  pokazi(i, trajanje, zadrzi, tiho) {
-    const tok = this.tok;
-    const koraci = tok.unos.koraci;
+  // ---- Playing a trace: the timeline shows step i. tiho: nothing is
+  // announced (a step played on the timer, or an operation of an action
+  // that shows several).
+  pokazi(i, trajanje, tiho) {
+    const prikaz = this.prikaz;
+    const koraci = prikaz.unos.koraci;
     const korak = koraci[i];
-    tok.i = i;
     let putuje;
-    if (korak.putuje && tok.poznata.has(korak.putuje.odId) && trajanje > 0) {
-      putuje = { od: tok.poznata.get(korak.putuje.odId), id: korak.putuje.id, tekst: korak.putuje.tekst };
+    if (korak.putuje && prikaz.poznata.has(korak.putuje.odId) && trajanje > 0) {
+      putuje = { od: prikaz.poznata.get(korak.putuje.odId), id: korak.putuje.id, tekst: korak.putuje.tekst };
     }
-    const mesta = this.crtaj(korak.stablo, { trajanje, oznake: korak.oznake, fokus: korak.fokus, kljucPutuje: putuje, zadrzi });
-    mesta.forEach((v, id) => tok.poznata.set(id, v));
-    this.panel.pisi('avl-korak', Tekstovi.poruka('avl.korak.broj', i + 1, koraci.length, korak.funkcija, korak.tekst));
+    const mesta = this.crtaj(korak.stablo, { trajanje, oznake: korak.oznake, fokus: korak.fokus, kljucPutuje: putuje });
+    mesta.forEach((v, id) => prikaz.poznata.set(id, v));
+    const staro = korak.staro ? [' ', korak.staro === true ? Tekstovi.poruka('avl.korak.staro') : korak.staro] : [];
+    this.panel.pisi('avl-korak', [Tekstovi.poruka('avl.korak.broj', i + 1, koraci.length, korak.funkcija, korak.tekst), ...staro]);
     this.svg.dataset.korak = String(i + 1);
     this.svg.dataset.funkcija = korak.funkcija;
     const poslednji = i === koraci.length - 1;
     this.panel.pisi('avl-izlaz-napomena', poslednji ? null : Tekstovi.poruka('avl.izlaz.konacno', i + 1, koraci.length));
-    this.el('avl-prethodni').setAttribute('aria-disabled', String(i === 0));
-    this.el('avl-sledeci').setAttribute('aria-disabled', String(poslednji));
-    AvlIzvor.istakni(korak.funkcija);
-    if (poslednji && !tok.ocenjeno) {
-      tok.ocenjeno = true;
-      this.zavrseno(tok);
+    this.izvor.pokazi(korak.izvor || { datoteka: 'avl.cpp', funkcija: korak.funkcija });
+    if (poslednji && !prikaz.ocenjeno) {
+      prikaz.ocenjeno = true;
+      this.zavrseno(prikaz);
     }
-    if (!tiho) { this.najaviKorak(); }
+    if (!tiho && !prikaz.tiho) { this.najaviKorak(i); }
   }
 
   // What is said of the step shown: its sentence, and at the end of the
   // operation also the module's result, the rebalancings, the verdict and
   // the practice grade.
-  najaviKorak() {
-    const { unos, i, ocenjeno } = this.tok;
+  najaviKorak(i) {
+    const { unos, ocenjeno } = this.prikaz;
     const poslednji = i === unos.koraci.length - 1;
     const delovi = [];
     if (i === 0 || (ocenjeno && poslednji)) { delovi.push(this.panel.tekst('avl-poruka')); }
@@ -240,8 +370,7 @@ class AvlPogled {
 
   // What is shown once an operation has been shown to its end.
   zavrseno({ unos, predvidjanje }) {
-    const menja = unos.op === 'ubaci' || unos.op === 'obrisi';
-    this.panel.pisi('avl-rebalans', menja ? Tekstovi.poruka('avl.rebalans.spisak', this.rebalansiranja(unos.zapis)) : null);
+    this.panel.pisi('avl-rebalans', this.menja(unos) ? Tekstovi.poruka('avl.rebalans.spisak', this.rebalansiranja(unos.zapis)) : null);
     if (predvidjanje) {
       const tacno = unos.vezba === 'tacno';
       this.panel.pisi('avl-vezba-ocena', tacno ? Tekstovi.poruka('avl.vezba.tacno') :
@@ -251,44 +380,15 @@ class AvlPogled {
     this.osveziDnevnik();
   }
 
-  zaustaviTajmer() {
-    if (this.tok && this.tok.tajmer) {
-      clearTimeout(this.tok.tajmer);
-      this.tok.tajmer = null;
-    }
-  }
   // Shows the rest of the current trace at once; a trace cut short by a new
   // action is not announced: the new one is.
-  zavrsiTok() {
-    if (!this.tok) { return; }
-    this.zaustaviTajmer();
-    const poslednji = this.tok.unos.koraci.length - 1;
-    if (this.tok.i !== poslednji || this.svg.dataset.animacija === 'radi') { this.pokazi(poslednji, 0, false, true); }
-  }
-  reprodukuj(unos, predvidjanje, brzo, tiho) {
+  zavrsiTok() { if (this.prikaz) { this.tok.naKraj({ tiho: true }); } }
+  // A new timeline for the entry: played from step od, shown at once when brzo.
+  reprodukuj(unos, predvidjanje, brzo, tiho, od = 0) {
     this.zavrsiTok();
-    this.tok = { unos, i: 0, tajmer: null, poznata: new Map(), predvidjanje, ocenjeno: false };
-    const [klizanje, pauza] = brzo ? AvlPogled.BRZINE[0] : this.brzina();
-    const poslednji = unos.koraci.length - 1;
-    if (this.korakPoKorak()) {
-      this.pokazi(0, klizanje, false, tiho);
-    } else if (klizanje === 0) {
-      this.pokazi(poslednji, 0, false, tiho);
-    } else {
-      const tok = this.tok;
-      const dalje = (i) => {
-        this.pokazi(i, klizanje, i < poslednji, tiho || i < poslednji);
-        if (i < poslednji) { tok.tajmer = setTimeout(() => dalje(i + 1), klizanje + pauza); }
-      };
-      dalje(0);
-    }
-  }
-  pomeri(smer) {
-    if (!this.tok) { return; }
-    const i = this.tok.i + smer;
-    if (i < 0 || i >= this.tok.unos.koraci.length) { return; }
-    this.zaustaviTajmer();
-    this.pokazi(i, this.brzina()[0] || AvlPogled.BRZINE[3][0], false);
+    this.prikaz = { unos, poznata: new Map(), predvidjanje, ocenjeno: false, tiho: Boolean(tiho) };
+    this.tok.postavi(unos.koraci.length, { od, odmah: Boolean(brzo) });
+    this.prikaz.tiho = false;
   }
 
   // ---- Operations.
@@ -311,7 +411,7 @@ class AvlPogled {
     });
   }
 
-  // opcije: {bezOcene, brzo, posle, tiho, potvrdjeno}.
+  // opcije: {bezOcene, brzo, posle, tiho, potvrdjeno, od}.
   izvedi(op, kljuc, opcije = {}) {
     this.zavrsiTok();
     this.ocistiPoruke();
@@ -335,7 +435,7 @@ class AvlPogled {
     this.pozicija = this.dnevnik.length;
     this.prikaziIzlaz(unos);
     if (opcije.posle) { opcije.posle(unos); }
-    this.reprodukuj(unos, predvidjanje, opcije.brzo, opcije.tiho);
+    this.reprodukuj(unos, predvidjanje, opcije.brzo, opcije.tiho, opcije.od);
     this.osveziDnevnik();
   }
 
@@ -423,11 +523,10 @@ class AvlPogled {
     }));
   }
   // The entry being shown is listed once it has been shown to its end.
-  uToku(unos, i) { return Boolean(this.tok && this.tok.unos === unos && !this.tok.ocenjeno && i === this.pozicija - 1); }
+  uToku(unos, i) { return Boolean(this.prikaz && this.prikaz.unos === unos && !this.prikaz.ocenjeno && i === this.pozicija - 1); }
   tekstStavke(unos, i) {
     const uToku = this.uToku(unos, i);
-    const menja = unos.op === 'ubaci' || unos.op === 'obrisi';
-    return this.tekstUnosa(unos)() + (menja ? '; ' + (uToku ? '...' : Tekstovi.sroci(this.rebalansiranja(unos.zapis))) : '') +
+    return this.tekstUnosa(unos)() + (this.menja(unos) ? '; ' + (uToku ? '...' : Tekstovi.sroci(this.rebalansiranja(unos.zapis))) : '') +
       (unos.vezba && !uToku ? Tekstovi.t('avl.dnevnik.vezba', Tekstovi.t('avl.dnevnik.' + unos.vezba)) : '');
   }
   nazadNaKraj() {
@@ -438,9 +537,8 @@ class AvlPogled {
     this.dnevnikLista.fokusPoslednji();
   }
 
-  // Rebuilds the tree from the log up to entry i, then shows entry i again,
-  // with its steps worked out afresh on the rebuilt model, slowly unless
-  // the learner chose no animation.
+  // Rebuilds the tree from the log up to entry i, then shows entry i again
+  // on the timeline, with its steps worked out afresh on the rebuilt model.
   ponovi(i) {
     this.zavrsiTok();
     this.ocistiPoruke();
@@ -449,26 +547,22 @@ class AvlPogled {
     const unos = this.primeni(this.dnevnik[i].op, this.dnevnik[i].kljuc);
     this.pozicija = i + 1;
     this.prikaziIzlaz(unos, Tekstovi.poruka('avl.poruka.ponovljeno', this.tekstUnosa(unos)));
-    const izbor = this.el('avl-brzina');
-    const bila = izbor.value;
-    if (bila !== '0') { izbor.value = '1'; }
     this.reprodukuj(unos, null);
-    izbor.value = bila;
     this.osveziDnevnik();
   }
   // The module and the model as after the first n log entries, drawn at once.
   vratiDo(n) {
-    this.m._avl_oslobodi(this.koreniCvor());
-    this.pogled.postavi(this.koren, 0);
-    this.model = AvlTrag.novoStablo();
+    this.oslobodi();
     this.dnevnik.slice(0, n).forEach((unos) => this.primeni(unos.op, unos.kljuc));
     this.pozicija = n;
-    this.tok = null;
+    this.prikaz = null;
+    this.tok.postavi(0);
     const stablo = this.modulovo();
     if (AvlTrag.isto(stablo, this.model.koren)) { AvlTrag.upari(stablo, this.model.koren); }
     this.crtaj(stablo, {});
     this.svg.dataset.korak = '';
     this.svg.dataset.funkcija = '';
+    this.izvor.pokazi(null);
     this.prikaziIzlaz(null, null);
     this.osveziDnevnik();
   }

@@ -1,7 +1,8 @@
 // The page-wide texts: the header, the tabs, the loading message, the
-// confirmation dialog and the text alternative of a drawn tree (opis.js).
-// Uses: Tekstovi. Offers: the texts under strana.*, dijalog.*, opis.* and
-// vezbe.* (the exercise frame).
+// confirmation dialog, the text alternative of a drawn tree (opis.js), the
+// timeline (vremenska_linija.js) and the source view (izvor.js).
+// Uses: Tekstovi. Offers: the texts under strana.*, dijalog.*, opis.*, tok.*,
+// izvor.* and vezbe.* (the exercise frame).
 'use strict';
 
 Tekstovi.dodaj({
@@ -26,6 +27,20 @@ Tekstovi.dodaj({
     'opis.levo': 'levo dete {0} čvora {1}',
     'opis.desno': 'desno dete {0} čvora {1}',
     'opis.prazno': 'stablo je prazno',
+    'tok.pusti': 'Pusti',
+    'tok.pauza': 'Pauza',
+    'tok.linija': 'Korak operacije',
+    'tok.polozaj': 'korak {0} od {1}',
+    'tok.polozaj.prazno': 'nema koraka',
+    'tok.koraci': 'Korak po korak',
+    'tok.brzina': 'Brzina',
+    'tok.brzina.0': 'bez animacije',
+    'tok.brzina.1': 'sporo',
+    'tok.brzina.2': 'srednje',
+    'tok.brzina.3': 'brzo',
+    'tok.tasteri': 'Razmak: pusti ili pauza; strelice levo i desno: korak.',
+    'izvor.naslov': 'Kod modula, {0}: {1}',
+    'izvor.klizi': 'ispis se pomera',
   },
   en: {
     'strana.naslov': 'Structures: AVL tree, search tree, hash map',
@@ -48,6 +63,20 @@ Tekstovi.dodaj({
     'opis.levo': 'left child {0} of {1}',
     'opis.desno': 'right child {0} of {1}',
     'opis.prazno': 'the tree is empty',
+    'tok.pusti': 'Play',
+    'tok.pauza': 'Pause',
+    'tok.linija': 'Step of the operation',
+    'tok.polozaj': 'step {0} of {1}',
+    'tok.polozaj.prazno': 'no steps',
+    'tok.koraci': 'Step by step',
+    'tok.brzina': 'Speed',
+    'tok.brzina.0': 'no animation',
+    'tok.brzina.1': 'slow',
+    'tok.brzina.2': 'medium',
+    'tok.brzina.3': 'fast',
+    'tok.tasteri': 'Space: play or pause; left and right arrows: a step.',
+    'izvor.naslov': 'The module\'s code, {0}: {1}',
+    'izvor.klizi': 'scrolls',
   },
 });
 

@@ -1,0 +1,109 @@
+// A module's own source beside a panel's steps, line by line: the lines
+// that do the step are highlighted (class "istaknuta", aria-current="step"),
+// the values of that call's variables stand beside them, and the code
+// scrolls so that they are in view. Lines are found by what they say
+// (Linije), never by their numbers.
+// Uses: IZVORI (izvori.js, made by the build), Linije, Tekstovi (izvor.*),
+// the panel's <details class="izvor"> with its summary and <pre>.
+// Offers: the global class `Izvor`:
+//   new Izvor(panel, {kod, naslov}): the ids of the <pre> and of the summary;
+//   pokazi(izvor): izvor is {datoteka, funkcija, linije, vrednosti} (a
+//     step's field; see WEB_PLAN), or {datoteka, funkcija} alone, which
+//     highlights the whole function; null highlights nothing.
+'use strict';
+
+class Izvor {
+  constructor(panel, { kod, naslov }) {
+    this.kod = panel.el(kod);
+    this.naslov = panel.el(naslov);
+    this.datoteka = null;
+    this.redovi = [];
+    this.izvor = null;
+    panel.naPromenuJezika(() => this.napisiNaslov());
+    this.napisiNaslov();
+    // On a narrow screen the code starts closed, one tap under the drawing;
+    // opened, it shows the step's lines.
+    const okvir = this.kod.closest('details');
+    if (okvir) {
+      if (typeof window.matchMedia === 'function' && window.matchMedia('(max-width: 760px)').matches) { okvir.open = false; }
+      okvir.addEventListener('toggle', () => { if (okvir.open) { this.pokaziIstaknute(); } });
+    }
+  }
+
+  // One element per line of the file, made again only for another file.
+  napisi(datoteka) {
+    if (datoteka === this.datoteka) { return; }
+    this.datoteka = datoteka;
+    this.kod.textContent = '';
+    this.redovi = (IZVORI[datoteka] || '').split('\n').map((tekst) => {
+      const red = document.createElement('span');
+      red.className = 'red';
+      // A line of its own (display: block; an empty one keeps a line's height).
+      red.appendChild(document.createElement('span')).textContent = tekst;
+      this.kod.appendChild(red);
+      return red;
+    });
+  }
+
+  // The lines of the step: those named by izvor.linije, or the whole
+  // function when the step names no line.
+  nadjene(izvor) {
+    const tekst = IZVORI[izvor.datoteka] || '';
+    const deo = Linije.funkcija(tekst, izvor.funkcija);
+    if (!deo) { return { deo: null, linije: [] }; }
+    if (!izvor.linije || izvor.linije.length === 0) {
+      return { deo, linije: Array.from({ length: deo.poslednja - deo.prva + 1 }, (_, j) => deo.prva + j) };
+    }
+    const linije = izvor.linije.map((sadrzaj) => Linije.nadji(tekst, izvor.funkcija, sadrzaj)).filter((j) => j >= 0);
+    return { deo, linije: [...new Set(linije)].sort((a, b) => a - b) };
+  }
+
+  pokazi(izvor) {
+    this.izvor = izvor;
+    if (izvor) { this.napisi(izvor.datoteka); }
+    this.kod.querySelectorAll('.red.istaknuta, .red.u-funkciji').forEach((red) => {
+      red.classList.remove('istaknuta', 'u-funkciji');
+      red.removeAttribute('aria-current');
+    });
+    this.kod.querySelectorAll('.vrednosti').forEach((v) => v.remove());
+    const { deo, linije } = izvor ? this.nadjene(izvor) : { deo: null, linije: [] };
+    this.kod.dataset.funkcija = deo ? izvor.funkcija : '';
+    if (deo) {
+      for (let j = deo.prva; j <= deo.poslednja; ++j) { this.redovi[j].classList.add('u-funkciji'); }
+    }
+    linije.forEach((j) => {
+      this.redovi[j].classList.add('istaknuta');
+      this.redovi[j].setAttribute('aria-current', 'step');
+    });
+    const vrednosti = izvor && izvor.vrednosti && izvor.vrednosti.length > 0 && linije.length > 0;
+    if (vrednosti) {
+      const beleska = this.redovi[linije[linije.length - 1]].appendChild(document.createElement('span'));
+      beleska.className = 'vrednosti';
+      beleska.textContent = '  // ' + izvor.vrednosti.map(([ime, vrednost]) => `${ime} = ${vrednost}`).join(', ');
+    }
+    this.napisiNaslov();
+    this.pokaziIstaknute();
+  }
+  pokaziIstaknute() {
+    const istaknute = this.kod.querySelectorAll('.red.istaknuta');
+    if (istaknute.length > 0) { this.uVidu(istaknute[0], istaknute[istaknute.length - 1]); }
+  }
+
+  // Scrolls the code itself (never the page; the <pre> is positioned) so
+  // that the lines from prvi to poslednji stand in view, two lines below
+  // its top; lines that do not fit all show from the first.
+  uVidu(prvi, poslednji) {
+    const kod = this.kod;
+    if (kod.clientHeight === 0) { return; }
+    const visinaReda = prvi.offsetHeight || 16;
+    const vrh = prvi.offsetTop;
+    const dno = poslednji.offsetTop + poslednji.offsetHeight;
+    if (vrh >= kod.scrollTop && dno <= kod.scrollTop + kod.clientHeight) { return; }
+    kod.scrollTop = Math.max(0, vrh - (dno - vrh + 2 * visinaReda <= kod.clientHeight ? 2 : 0) * visinaReda);
+  }
+
+  napisiNaslov() {
+    const ime = this.kod.dataset.funkcija || '-';
+    this.naslov.textContent = Tekstovi.t('izvor.naslov', this.izvor ? this.izvor.datoteka : '-', ime);
+  }
+}
