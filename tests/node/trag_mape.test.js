@@ -210,8 +210,14 @@ test('textbook cases, each against the module', async (t) => {
       assert.equal(tabela.brojKorpi, 16);
       assert.equal(stara.brojKorpi, 8);
     }
-    assert.equal(trag.koraci.filter((k) => k.tekst.kljuc === 'mapa.k.rast.glava').length, 8);
-    assert.deepEqual([...linijePromena(trag)].sort(), ['HmCvor **nove = napravi_korpe(stepen);', 'HmCvor *nova_glava_lanca = nove[indeks(p.a, p.b, stepen, c->kljuc)];',
+    // The last entry of each old bucket releases its head; the table ends released.
+    const oslobadjaju = premestanja.filter((k) => k.izvor.linije.includes('std::free(stara_glava);'));
+    assert.deepEqual(oslobadjaju.map((k) => k.oznake.staraKorpa), RastMape.redomKorpi(lanciPre));
+    assert.deepEqual(oslobadjaju.map((k) => k.stara.oslobodjeno), RastMape.redomKorpi(lanciPre).map((i) => i + 1));
+    const krajRasta = trag.koraci.find((k) => k.tekst.kljuc === 'mapa.k.rast.kraj');
+    assert.deepEqual([krajRasta.stara.premesteno, krajRasta.stara.oslobodjeno], [7, 8]);
+    assert.deepEqual([...linijePromena(trag)].sort(), ['std::free(stara_glava);', 'm->korpe[i] = nullptr;',
+      'HmCvor **nove = napravi_korpe(stepen);', 'HmCvor *nova_glava_lanca = nove[indeks(p.a, p.b, stepen, c->kljuc)];',
       'c->sledeci = nova_glava_lanca->sledeci;', 'nova_glava_lanca->sledeci = c;', 'std::free(m->korpe);',
       'm->korpe = nove;', 'm->broj_korpi = uint32_t{1} << stepen;', 'm->stepen = stepen;', 'm->bitovi = stepen;',
       'g->sledeci = novi;', '++m->broj_elemenata;'].sort());

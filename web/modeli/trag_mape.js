@@ -9,7 +9,7 @@
 //   inicijalizuj, ubaci, nadji, obrisi, unisti: an operation's trace
 //     {koraci, kod, tabela, korpa, ...} from the record before the call, its
 //     chains, and where the module drew new hash parameters, the record after;
-//   NAJVISE_KORAKA: a growth of a table with more buckets than this, or the
+//   NAJVISE_KORAKA: a growth that relinks more entries than this, or the
 //     release of more chains, is one step for them all.
 // A table is {brojKorpi, lanci}: lanci a Map from bucket index to its chain
 // (entries {kljuc, vrednost, ...}, front first), as RastMape takes it.
@@ -130,27 +130,30 @@ const TragMape = (() => {
     zapis.dodaj({ funkcija: 'rasti', tekst: poruka('mapa.k.rast.parametri', novi.a, novi.b),
       izvor: izvor('rasti', ['const Parametri p = izvuci_parametre();'], [['p.a', novi.a], ['p.b', novi.b]]) });
     const nove = new Map();
-    const poJednom = pre.broj_korpi <= NAJVISE_KORAKA;
-    let n = 0;
+    const poJednom = premestanja.length <= NAJVISE_KORAKA;
     const redom = rast.redomKorpi(lanci);
-    for (let i = 0; i < pre.broj_korpi && poJednom; ++i) {
-      for (const unos of lanci.get(i) || []) {
+    let n = 0;
+    // Each entry a step; the last of its old bucket releases the old head
+    // too, and the empty buckets the loop passes are released on the way.
+    for (const i of poJednom ? redom : []) {
+      const lanac = lanci.get(i);
+      lanac.forEach((unos, mesto) => {
         const { korpa: j } = premestanja[n];
         const r = racun({ ...novi, bitovi: stepen }, unos.kljuc);
+        const poslednji = mesto === lanac.length - 1;
         rast.premesti(nove, premestanja[n]);
         n += 1;
         zapis.dodaj({ funkcija: 'rasti', menja: true, racun: { ...r, dokle: 'indeks' },
-          tekst: poruka('mapa.k.rast.premesti', unos.kljuc, i, j, r.k32, r.proizvod, r.zbir, r.pomak),
-          tabela: tabela(brojNovih, new Map(nove)), stara: stara(n, i),
+          tekst: poruka(poslednji ? 'mapa.k.rast.premesti.glava' : 'mapa.k.rast.premesti', unos.kljuc, i, j, r.k32,
+            r.proizvod, r.zbir, r.pomak),
+          tabela: tabela(brojNovih, new Map(nove)), stara: stara(n, poslednji ? i + 1 : i),
           oznake: { korpa: j, premesta: unos.kljuc, staraKorpa: i, stigao: unos.kljuc },
           izvor: izvor('rasti', ['HmCvor *nova_glava_lanca = nove[indeks(p.a, p.b, stepen, c->kljuc)];',
-            'c->sledeci = nova_glava_lanca->sledeci;', 'nova_glava_lanca->sledeci = c;'],
+            'c->sledeci = nova_glava_lanca->sledeci;', 'nova_glava_lanca->sledeci = c;',
+            ...(poslednji ? ['std::free(stara_glava);', 'm->korpe[i] = nullptr;'] : [])],
           [['i', i], ['c->kljuc', unos.kljuc], ['p.a', novi.a], ['p.b', novi.b], ['stepen', stepen],
             ['indeks(p.a, p.b, stepen, c->kljuc)', j]]) });
-      }
-      zapis.dodaj({ funkcija: 'rasti', tekst: poruka('mapa.k.rast.glava', i), stara: stara(n, i + 1),
-        oznake: { staraKorpa: i },
-        izvor: izvor('rasti', ['std::free(stara_glava);', 'm->korpe[i] = nullptr;'], [['i', i]]) });
+      });
     }
     if (!poJednom) {
       zapis.dodaj({ funkcija: 'rasti', menja: true, tekst: poruka('mapa.k.rast.sve', premestanja.length, redom.length),
@@ -160,7 +163,7 @@ const TragMape = (() => {
           'std::free(stara_glava);'], [['m->broj_korpi', pre.broj_korpi]]) });
     }
     zapis.dodaj({ funkcija: 'rasti', menja: true, tekst: poruka('mapa.k.rast.kraj', brojNovih, stepen, novi.a, novi.b),
-      stara: null,
+      stara: stara(premestanja.length, pre.broj_korpi),
       izvor: izvor('rasti', ['std::free(m->korpe);', 'm->korpe = nove;', 'm->broj_korpi = uint32_t{1} << stepen;',
         'm->stepen = stepen;', 'm->bitovi = stepen;'], [['stepen', stepen], ['m->broj_korpi', brojNovih],
         ['p.a', novi.a], ['p.b', novi.b]]) });

@@ -169,6 +169,7 @@ var MapaPanel = (() => {
     izvedi(trag, kraj, od = 0) {
       this.podaci();
       if (this.bezToka) {
+        this.tok.zavrsi();
         kraj();
         return;
       }
@@ -225,7 +226,7 @@ var MapaPanel = (() => {
       return () => {
         this.ui.el('mapa-pre-okvir').hidden = false;
         if (this.pre.lanci !== lanciPre) this.pre.nacrtaj(lanciPre, pre.broj_korpi);
-        this.nacrtajModul(undefined, dodat && { adresa: dodat.adresa, korpa: korpaNovog });
+        this.nacrtajModul(korpaNovog, dodat && { adresa: dodat.adresa, korpa: korpaNovog });
       };
     }
 
@@ -450,9 +451,8 @@ var MapaPanel = (() => {
       }
       this.lanci = this.zapis.sviLanci();
       this.ocisti();
-      this.tok.linija.postavi(0);
+      this.tok.zavrsi();
       this.tabela.nacrtaj(this.lanci, this.zapis.brojKorpi());
-      this.tok.uSkladu = true;
       this.podaci();
       const n = parovi.length;
       const korpi = this.zapis.polje('broj_korpi');

@@ -8,6 +8,7 @@
 //   pokreni(trag, {kraj, od, poruka}): a new timeline, ending the one before;
 //     kraj() draws the module's own table once the last step is shown;
 //     poruka() words the call's result, said with the last step;
+//   zavrsi(): no timeline, for a change drawn at once;
 //   linija: the VremenskaLinija.
 'use strict';
 
@@ -32,6 +33,23 @@ class TokMape {
     this.linija.postavi(trag.koraci.length, { od });
   }
 
+  static NAJVISE_IZMENA = 8;
+  // The buckets whose chains two tables of a trace do not share.
+  static razlike(a, b) {
+    if (a.brojKorpi !== b.brojKorpi) return null;
+    const korpe = new Set([...a.lanci.keys(), ...b.lanci.keys()]);
+    return [...korpe].filter((j) => a.lanci.get(j) !== b.lanci.get(j));
+  }
+
+  // No timeline: what the panel draws next is the module's table.
+  zavrsi() {
+    this.linija.postavi(0);
+    this.izvor.pokazi(null);
+    this.ui.pisi('mapa-korak', null);
+    this.ui.el('mapa-racun').hidden = true;
+    this.uSkladu = true;
+  }
+
   // The index computation up to the part the step has reached.
   static racun(r) {
     if (!r) return '';
@@ -44,8 +62,15 @@ class TokMape {
   prikazi(i, { tiho } = {}) {
     const k = this.trag.koraci[i];
     if (k.tabela !== this.crtana || this.nacrtan === -2) {
-      const susedni = this.nacrtan === i - 1 && k.oznake.korpa !== undefined && k.tabela.brojKorpi === this.tabela.brojKorpi;
-      if (susedni) this.tabela.osvezi(k.tabela.lanci, k.oznake.korpa); else this.tabela.nacrtaj(k.tabela.lanci, k.tabela.brojKorpi);
+      // Only the buckets whose chains differ from the table drawn are drawn
+      // again; the entry that arrived before keeps its mark, but not in a
+      // table a growth builds.
+      const razlike = this.nacrtan === -2 ? null : TokMape.razlike(this.crtana, k.tabela);
+      if (razlike !== null && razlike.length <= TokMape.NAJVISE_IZMENA && k.tabela.brojKorpi === this.tabela.brojKorpi) {
+        for (const j of razlike) this.tabela.osvezi(k.tabela.lanci, j, this.tabela.stigao);
+      } else {
+        this.tabela.nacrtaj(k.tabela.lanci, k.tabela.brojKorpi, k.stara ? null : this.tabela.stigao);
+      }
       this.crtana = k.tabela;
     }
     this.tabela.oznaci(k.oznake);
