@@ -257,6 +257,11 @@ test('textbook cases, each against the module', async (t) => {
       assert.equal(trag.koraci.length, 1);
     }
     assert.equal(par.unisti().koraci.length, 1);
+    // Many chains are released in one step.
+    par.inicijalizuj(6, 4);
+    for (let k = 0; k < 40; ++k) par.ubaci(k, k);
+    const mnogo = par.unisti();
+    assert.deepEqual(mnogo.koraci.map((k) => k.tekst.kljuc), ['mapa.k.unisti.sve', 'mapa.k.unisti.kraj']);
   });
 });
 

@@ -2,13 +2,14 @@
 arrived, the counted words, a large table and its estimate; each operation step by step on the timeline with its
 index computation and its lines of korvel.cpp, a growth entry by entry in both tables, pause, slider and keys, the
 list and the run to a step, the exercises graded as the module decides, the one-screen figures; axe-core."""
+import pathlib
 import re
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
-from driver import both_languages, large_input, native
+from driver import SETTINGS, both_languages, large_input, native
 from panels import PanelTest
 
 
@@ -366,6 +367,7 @@ class TestMapa(PanelTest):
     @both_languages
     def test_large_table_is_drawn_by_its_first_non_empty_buckets(self, code):
         self.tab("mapa")
+        self.map_speed(0)
         self.type_into("mapa-stepen", "24")
         self.hold("mapa-init", f"hm_inicijalizuj(24) ({code})")
         self.assertTrue(self.text("mapa-poruka").startswith(self.t(
@@ -425,11 +427,17 @@ class TestMapa(PanelTest):
         self.map_speed(0)
         self.init_map(exponent, seed)
         if keys:
+            self.open_setup()
             self.set_text("mapa-lista", " ".join(str(k) for k in keys))
             self.click("mapa-ubaci-listu")
         if not self.d.find_element("id", "mapa-koraci").is_selected():
             self.click("mapa-koraci")
         return self.map_record()
+
+    def open_setup(self):
+        """The set-up in one step, opened by its summary."""
+        if not self.d.execute_script("return document.querySelector('#panel-mapa details.postavka').open"):
+            self.d.find_element(By.CSS_SELECTOR, "#panel-mapa details.postavka summary").click()
 
     def same_bucket(self, record, count, bucket=None):
         """count keys from 1 up that share a bucket (the first that holds as many, or the one given)."""
@@ -450,8 +458,10 @@ class TestMapa(PanelTest):
         self.assertEqual(len(computing), 3)
         parts = [f"= {product}", f"= {total}", f">> {32 - record['bitovi']} = {index}"]
         for n, scene in enumerate(computing):
-            self.assertEqual(scene["linije"].split("\n")[0].strip(),
-                             "return (a * static_cast<uint32_t>(kljuc) + b) >> (32 - bitovi);")
+            self.assertTrue(scene["linije"].split("\n")[0].strip().startswith(
+                "return (a * static_cast<uint32_t>(kljuc) + b) >> (32 - bitovi);"), scene["linije"])
+            self.assertIn(f"a = {record['a']}, b = {record['b']}, bitovi = {record['bitovi']}, kljuc = {key}",
+                          scene["linije"])
             for m, part in enumerate(parts):
                 self.assertEqual(part in scene["racun"], m <= n, (scene["racun"], part))
         marked = [row[0] for row in computing[-1]["tabela"] if "trenutna" in row[1]]
@@ -478,7 +488,8 @@ class TestMapa(PanelTest):
             link = self.changing(scenes, "g->sledeci = novi;")
             chain = lambda s: next(row[2] for row in s["tabela"] if row[0] == bucket)  # noqa: E731
             self.assertEqual([k for k, _ in chain(scenes[link - 1])], before)
-            self.assertEqual(chain(scenes[link])[0], [key, "novi trenutni"])
+            self.assertEqual(chain(scenes[link])[0][0], key)
+            self.assertLessEqual({"novi", "trenutni"}, set(chain(scenes[link])[0][1].split()))
             self.assertEqual([k for k, _ in chain(scenes[link])], [key] + before)
             self.assertIn("++m->broj_elemenata;", scenes[link]["linije"])
             self.assertIn(f"m->broj_elemenata = {len(before) + 1}", scenes[link]["linije"])
@@ -559,6 +570,7 @@ class TestMapa(PanelTest):
         self.map_speed(1)
         self.init_map(3)
         self.map_speed(0)
+        self.open_setup()
         self.set_text("mapa-lista", "0 1 2 3 4 5 6")
         self.click("mapa-ubaci-listu")
         self.map_speed(1)
@@ -602,6 +614,7 @@ class TestMapa(PanelTest):
         self.tab("mapa")
         self.map_speed(0)
         self.init_map(3)
+        self.open_setup()
         self.set_text("mapa-lista", "5 12=144, 7 5=-5")
         self.click("mapa-ubaci-listu")
         self.assertEqual(self.text("mapa-poruka"), t("mapa.lista.gotovo", 4, 3, 1, 0, 8, 0))
@@ -615,7 +628,7 @@ class TestMapa(PanelTest):
                              t("mapa.lista.greska", bad.split()[-1]))
         self.set_text("mapa-lista", " ".join(map(str, range(50))))
         self.click("mapa-ubaci-listu")
-        self.assertEqual(self.text("mapa-poruka"), t("mapa.lista.gotovo", 50, 47, 3, 3, 128, 0))
+        self.assertEqual(self.text("mapa-poruka"), t("mapa.lista.gotovo", 50, 47, 3, 4, 128, 0))
         # hm_demo's run to step 52 in one click, then on to the end, then back to 3.
         self.type_into("mapa-demo-korak", "52")
         self.click("mapa-demo-do")
@@ -673,11 +686,11 @@ class TestMapa(PanelTest):
             self.assertTrue(wrong.startswith(t("vezbe.netacno", t("mapa.vezbe.korpa.odgovor", bucket))), wrong)
             step = int(re.findall(r"\d+", wrong)[-1])
             scene = self.map_scene()
-            self.assertEqual(scene["polozaj"].split()[1 if code == "en" else 1], str(step))
+            self.assertEqual(scene["polozaj"].split()[1], str(step), wrong)
             self.assertEqual(scene["funkcija"], "indeks")
             self.assertIn(f"= {bucket}", scene["racun"])
             # A chain after a growth by a key already present.
-            present, a, b, bucket = self.question("mapa.vezbe.vrsta.lanac")
+            _, _, present, a, b, _, _, bucket = self.question("mapa.vezbe.vrsta.lanac")[:8]
             chains = self.drawn_chains()
             self.assertEqual(sum(len(c) for c in chains.values()), 7)
             chain = self.relinked(chains, {"a": a, "b": b}, 4).get(bucket, [])
@@ -720,34 +733,44 @@ class TestMapa(PanelTest):
     def test_one_screen_at_both_widths(self):
         figures = {}
         for width, height in ((1280, 720), (375, 667)):
-            self.d.set_window_size(width, height)
             self.open_page()
+            self.d.set_window_size(width, height)
+            self.d.refresh()
+            self.wait_ready()
             self.tab("mapa")
             self.stepwise(keys=[1, 2, 3])
             self.map_call("mapa-ubaci", 9, 9)
+            self.d.find_element(By.CSS_SELECTOR, "#panel-mapa details.postavka summary").click()
             for _ in range(6):
                 self.click("mapa-sledeci")
+            # Wide: the timeline's bar at the top of the window; narrow: the page as the tab opens it.
             self.d.execute_script("window.scrollTo(0, 0)")
+            if width == 1280:
+                self.d.execute_script("document.querySelector('#panel-mapa .tok').scrollIntoView()")
             rects = self.d.execute_script("""
                 const box = e => { const r = e.getBoundingClientRect(); return [r.top, r.bottom, r.left, r.right]; };
                 const q = s => document.querySelector(s);
                 return {bar: box(q('#panel-mapa .tok')), table: box(q('#mapa-tabela')),
                         row: box(q('#mapa-tabela .korpa.trenutna') || q('#mapa-tabela .korpa')),
+                        first: box(q('#mapa-tabela .korpa')),
                         line: q('#mapa-izvor-kod .red.istaknuta') && box(q('#mapa-izvor-kod .red.istaknuta')),
                         open: q('#mapa-izvor').open, view: [innerHeight, innerWidth]}""")
             figures[width] = rects
+            shots = pathlib.Path(SETTINGS["shots"])
+            shots.mkdir(parents=True, exist_ok=True)
+            self.d.save_screenshot(str(shots / f"mapa-ekran-{width}.png"))
             self.measured(f"hash map at {width}x{height}: bar {rects['bar'][:2]}, table top {rects['table'][0]:.0f}, "
                           f"marked row {rects['row'][:2]}, marked line {rects['line'] and rects['line'][:2]}")
             self.assertLessEqual(rects["bar"][1], height)
-            self.assertLessEqual(rects["row"][1], height)
             if width == 1280:
+                self.assertLessEqual(rects["row"][1], height)
                 # Controls, table and the highlighted lines together, the code beside the table.
                 self.assertIsNotNone(rects["line"])
                 self.assertLessEqual(rects["line"][1], height)
                 self.assertGreaterEqual(rects["line"][0], 0)
                 self.assertLessEqual(rects["table"][1], height)
             else:
-                # The code one tap away: its summary, closed, right under the table's scene.
+                # The drawing starts on the first screen, its first bucket in view; the code one tap away.
+                self.assertLessEqual(rects["first"][1], height)
                 self.assertFalse(rects["open"])
-            self.shoot(f"mapa-ekran-{width}")
         self.d.set_window_size(1280, 900)

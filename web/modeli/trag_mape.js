@@ -9,8 +9,8 @@
 //   inicijalizuj, ubaci, nadji, obrisi, unisti: an operation's trace
 //     {koraci, kod, tabela, korpa, ...} from the record before the call, its
 //     chains, and where the module drew new hash parameters, the record after;
-//   NAJVISE_KORAKA: a growth that relinks more entries than this, or the
-//     release of more chains, is one step for them all.
+//   NAJVISE_KORAKA: a growth that relinks more entries than this is one
+//     step for them all; so is hm_unisti of more than NAJVISE_LANACA chains.
 // A table is {brojKorpi, lanci}: lanci a Map from bucket index to its chain
 // (entries {kljuc, vrednost, ...}, front first), as RastMape takes it.
 // A step is {funkcija, tekst, tabela, stara, oznake, racun, izvor, menja}:
@@ -27,6 +27,7 @@ const TragMape = (() => {
   const poruka = (kljuc, ...argumenti) => ({ kljuc, argumenti });
   const DATOTEKA = 'korvel.cpp';
   const NAJVISE_KORAKA = 1024;
+  const NAJVISE_LANACA = 8;
   const izvor = (funkcija, linije, vrednosti = []) =>
     ({ datoteka: DATOTEKA, funkcija, linije, vrednosti: vrednosti.map(([ime, v]) => [ime, String(v)]) });
 
@@ -299,7 +300,7 @@ const TragMape = (() => {
   }
 
   // ---- hm_unisti: a step for each non-empty chain released (or one for
-  // them all above NAJVISE_KORAKA), then the array.
+  // them all above NAJVISE_LANACA), then the array.
   function unisti(pre, lanci) {
     const zapis = new Zapis(tabela(pre.korpe === 0 ? 0 : pre.broj_korpi, lanci));
     if (pre.korpe === 0) {
@@ -310,7 +311,10 @@ const TragMape = (() => {
     const redom = rast.redomKorpi(lanci);
     const ostaje = new Map(lanci);
     const linije = ['std::free(c);', 'std::free(m->korpe[i]);', 'm->korpe[i] = nullptr;'];
-    if (redom.length <= NAJVISE_KORAKA) {
+    if (redom.length > NAJVISE_LANACA) {
+      zapis.dodaj({ funkcija: 'hm_unisti', menja: true, tekst: poruka('mapa.k.unisti.sve', redom.length, pre.broj_elemenata),
+        tabela: tabela(pre.broj_korpi, new Map()), izvor: izvor('hm_unisti', linije, [['m->broj_korpi', pre.broj_korpi]]) });
+    } else {
       for (const i of redom) {
         const n = ostaje.get(i).length;
         ostaje.delete(i);
@@ -326,7 +330,7 @@ const TragMape = (() => {
     return { koraci: zapis.koraci, tabela: zapis.tabela };
   }
 
-  return { racun, inicijalizuj, ubaci, nadji, obrisi, unisti, NAJVISE_KORAKA };
+  return { racun, inicijalizuj, ubaci, nadji, obrisi, unisti, NAJVISE_KORAKA, NAJVISE_LANACA };
 })();
 
 if (typeof module !== 'undefined') module.exports = TragMape;

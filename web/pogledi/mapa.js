@@ -165,8 +165,9 @@ var MapaPanel = (() => {
       this.podaci();
     }
     // An operation's trace on the timeline, the module's table drawn after
-    // its last step; without a timeline, that table at once.
-    izvedi(trag, kraj, od = 0) {
+    // its last step; without a timeline, that table at once. With `od`, the
+    // timeline opens paused at that step.
+    izvedi(trag, kraj, od = null) {
       this.podaci();
       if (this.bezToka) {
         this.tok.zavrsi();
@@ -189,7 +190,7 @@ var MapaPanel = (() => {
       if (posle.broj_korpi !== pre.broj_korpi) return 'mapa.ubaci.1.unos.rast';
       return RastMape.raste(pre) ? 'mapa.ubaci.1.rast' : 'mapa.ubaci.1.unos';
     }
-    ubaci(k, v, od = 0) {
+    ubaci(k, v, od = null) {
       const pre = this.zapis.stanje();
       const lanciPre = new Map(this.lanci);
       const kod = this.m._hm_ubaci(this.zapis.adresa, k, v);
@@ -331,17 +332,16 @@ var MapaPanel = (() => {
     }
 
     // ---- hm_nadji and hm_obrisi
-    nadji(k, od = 0) {
+    nadji(k, od = null) {
       const trag = TragMape.nadji(this.zapis.stanje(), this.lanci, k);
       const kod = this.m._hm_nadji(this.zapis.adresa, k, this.vrednostOut);
       const nadjena = this.m.HEAP32[this.vrednostOut >> 2];
       const bez = this.zapis.polje('korpe') === 0 ? 'mapa.nadji.2.null' : 'mapa.nadji.2';
-      this.ocisti();
       this.poruka(() => T('mapa.poziv', `hm_nadji(${k})`, kod, kod === 0 ? T('mapa.nadji.0', k, nadjena) : T(bez)));
       this.izvedi(trag, () => this.podaci(), od);
       return kod === 0 ? nadjena : null;
     }
-    obrisi(k, od = 0) {
+    obrisi(k, od = null) {
       const pre = this.zapis.stanje();
       const trag = TragMape.obrisi(pre, new Map(this.lanci), k);
       const kod = this.m._hm_obrisi(this.zapis.adresa, k);

@@ -5,7 +5,8 @@
 // korvel.cpp that do it, with their values. One polite announcement a step.
 // Uses: VremenskaLinija, Izvor, Tekstovi, a Panel and the panel's two
 // TabelaMape.CrtezTabele. Offers: the global class `TokMape`:
-//   pokreni(trag, {kraj, od, poruka}): a new timeline, ending the one before;
+//   pokreni(trag, {kraj, od, poruka}): a new timeline, ending the one before,
+//     played from its start, or with `od` opened paused at that step;
 //     kraj() draws the module's own table once the last step is shown;
 //     poruka() words the call's result, said with the last step;
 //   zavrsi(): no timeline, for a change drawn at once;
@@ -27,10 +28,11 @@ class TokMape {
     this.izvor.pokazi(null);
   }
 
-  pokreni(trag, { kraj, od = 0, poruka = null }) {
+  pokreni(trag, { kraj, od = null, poruka = null }) {
     if (!this.uSkladu) this.tabela.nacrtaj(trag.koraci[0].tabela.lanci, trag.koraci[0].tabela.brojKorpi);
     Object.assign(this, { trag, kraj, poruka, crtana: trag.koraci[0].tabela, nacrtan: -1, uSkladu: false });
-    this.linija.postavi(trag.koraci.length, { od });
+    this.linija.postavi(trag.koraci.length, { od: od === null ? 0 : od });
+    if (od !== null) this.linija.idi(od, { trajanje: 0 });
   }
 
   static NAJVISE_IZMENA = 8;
