@@ -498,7 +498,13 @@ class TestMapa(PanelTest):
                 self.assertEqual(scene["najava"], scene["korak"])
             self.assertEqual(scenes[-1]["najava"], scenes[-1]["korak"] + " " + self.text("mapa-poruka") + " ")
             self.assertEqual(scenes[-1]["polozaj"], self.t("tok.polozaj", len(scenes), len(scenes)))
+        self.assertEqual(self.text("mapa-korak"), self.t("mapa.k.ulancan", y, bucket, 2))
         self.shoot("mapa-korak-" + code)
+        # The step shown follows the language switch, its lines and values stay.
+        lines = self.map_scene()["linije"]
+        self.choose_language("en" if code == "sr" else "sr")
+        self.assertEqual(self.text("mapa-korak"), self.t("mapa.k.ulancan", y, bucket, 2))
+        self.assertEqual(self.map_scene()["linije"], lines)
 
     def test_an_update_a_deletion_from_the_middle_and_a_miss_step_by_step(self):
         record = self.stepwise()
@@ -647,6 +653,7 @@ class TestMapa(PanelTest):
             self.type_into("mapa-demo-korak", bad)
             self.click("mapa-demo-do")
             self.assertEqual(self.text("mapa-greska"), t("mapa.broj.greska", t("mapa.polje.demo"), 1, 55))
+        self.axe("the hash map's set-up opened, after a run to a step")
 
     # ---- The exercises, answered as worked out here from what the page shows.
     def question(self, kind):

@@ -226,7 +226,7 @@ var MapaPanel = (() => {
         T(slaze ? 'mapa.rast.provereno' : 'mapa.rast.greska'));
       return () => {
         this.ui.el('mapa-pre-okvir').hidden = false;
-        if (this.pre.lanci !== lanciPre) this.pre.nacrtaj(lanciPre, pre.broj_korpi);
+        if (this.bezToka) this.pre.nacrtaj(lanciPre, pre.broj_korpi);
         this.nacrtajModul(korpaNovog, dodat && { adresa: dodat.adresa, korpa: korpaNovog });
       };
     }

@@ -77,13 +77,7 @@ class TokMape {
     }
     this.tabela.oznaci(k.oznake);
     this.ui.el('mapa-pre-okvir').hidden = !k.stara && this.ui.el('mapa-pre-okvir').hidden;
-    if (k.stara) {
-      if (this.pre.lanci !== k.stara.lanci || this.pre.brojKorpi !== k.stara.brojKorpi) {
-        this.pre.nacrtaj(k.stara.lanci, k.stara.brojKorpi);
-      }
-      this.pre.oznaci({ premesteni: new Set(k.stara.redosled.slice(0, k.stara.premesteno)), oslobodjeno: k.stara.oslobodjeno,
-        premesta: k.oznake.premesta, staraKorpa: k.oznake.staraKorpa });
-    }
+    this.oznaciStaru(k);
     const racun = this.ui.el('mapa-racun');
     racun.textContent = TokMape.racun(k.racun);
     racun.hidden = !k.racun;
@@ -96,11 +90,24 @@ class TokMape {
     if (!tiho || poslednji) this.ui.najavi(poslednji && this.poruka ? [k.tekst, ' ', this.poruka()] : k.tekst);
   }
 
+  // The old table of a growth as the step leaves it: the entries moved out
+  // of it, its heads released, the one moving now.
+  oznaciStaru(k) {
+    if (!k.stara) return;
+    if (this.pre.lanci !== k.stara.lanci || this.pre.brojKorpi !== k.stara.brojKorpi) {
+      this.pre.nacrtaj(k.stara.lanci, k.stara.brojKorpi);
+    }
+    this.pre.oznaci({ premesteni: new Set(k.stara.redosled.slice(0, k.stara.premesteno)), oslobodjeno: k.stara.oslobodjeno,
+      premesta: k.oznake.premesta, staraKorpa: k.oznake.staraKorpa });
+  }
+
   // After the last step the module's own table is drawn (with its node
   // addresses); a step shown after it starts from a fresh drawing.
   naKraju() {
     if (this.kraj) this.kraj();
-    this.tabela.oznaci(this.trag.koraci[this.trag.koraci.length - 1].oznake);
+    const poslednji = this.trag.koraci[this.trag.koraci.length - 1];
+    this.tabela.oznaci(poslednji.oznake);
+    this.oznaciStaru(poslednji);
     this.nacrtan = -2;
     this.uSkladu = true;
   }
