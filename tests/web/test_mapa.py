@@ -493,10 +493,10 @@ class TestMapa(PanelTest):
             self.assertEqual([k for k, _ in chain(scenes[link])], [key] + before)
             self.assertIn("++m->broj_elemenata;", scenes[link]["linije"])
             self.assertIn(f"m->broj_elemenata = {len(before) + 1}", scenes[link]["linije"])
-            # One polite announcement a step: its sentence; the last with the call's result.
-            for scene in scenes[:-1]:
+            # One polite announcement a click (the call's result) and one a step (its sentence).
+            self.assertEqual(scenes[0]["najava"], self.text("mapa-poruka"))
+            for scene in scenes[1:]:
                 self.assertEqual(scene["najava"], scene["korak"])
-            self.assertEqual(scenes[-1]["najava"], scenes[-1]["korak"] + " " + self.text("mapa-poruka") + " ")
             self.assertEqual(scenes[-1]["polozaj"], self.t("tok.polozaj", len(scenes), len(scenes)))
         self.assertEqual(self.text("mapa-korak"), self.t("mapa.k.ulancan", y, bucket, 2))
         self.shoot("mapa-korak-" + code)
@@ -689,13 +689,21 @@ class TestMapa(PanelTest):
             bucket = self.map_bucket({"a": a, "b": b, "bitovi": bits}, key)
             self.assertEqual(size, 2 ** bits)
             self.assertEqual(self.answer(str(bucket)), t("vezbe.tacno", t("mapa.vezbe.korpa.odgovor", bucket)))
-            wrong = self.answer(str((bucket + 1) % size))
-            self.assertTrue(wrong.startswith(t("vezbe.netacno", t("mapa.vezbe.korpa.odgovor", bucket))), wrong)
-            step = int(re.findall(r"\d+", wrong)[-1])
-            scene = self.map_scene()
-            self.assertEqual(scene["polozaj"].split()[1], str(step), wrong)
-            self.assertEqual(scene["funkcija"], "indeks")
-            self.assertIn(f"= {bucket}", scene["racun"])
+            # Wrong at the shift, or without b (parting at the addition).
+            without_b = (a * (key % 2 ** 32) % 2 ** 32) >> (32 - bits)
+            other = next(j for j in range(size) if j not in (bucket, without_b))
+            for given, part in ((other, ">>"), (without_b, "+ b")):
+                if given == bucket:
+                    continue
+                wrong = self.answer(str(given))
+                self.assertTrue(wrong.startswith(t("vezbe.netacno", t("mapa.vezbe.korpa.odgovor", bucket))), wrong)
+                step = int(re.findall(r"\d+", wrong)[-1])
+                scene = self.map_scene()
+                self.assertEqual(scene["polozaj"].split()[1], str(step), wrong)
+                self.assertEqual(scene["funkcija"], "indeks")
+                self.assertTrue(scene["racun"].split("; ")[-1].startswith(part), scene["racun"])
+                if part == ">>":
+                    self.assertTrue(scene["racun"].endswith(f"= {bucket}"), scene["racun"])
             # A chain after a growth by a key already present.
             _, _, present, a, b, _, _, bucket = self.question("mapa.vezbe.vrsta.lanac")[:8]
             chains = self.drawn_chains()

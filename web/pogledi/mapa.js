@@ -79,7 +79,6 @@ var MapaPanel = (() => {
       this.demo = null;         // hm_demo's run in progress: {korak, izlaz}
       this.rezultat = null;     // the last call's result, as the function that words it
       this.bezToka = false;     // operations draw their end at once, with no timeline
-      this.pokrenut = false;    // the last click started a timeline
       this.tabela = new TabelaMape.CrtezTabele(this.ui.el('mapa-tabela'));
       this.pre = new TabelaMape.CrtezTabele(this.ui.el('mapa-pre'));
       this.tok = new TokMape(this.ui, this.tabela, this.pre);
@@ -109,13 +108,12 @@ var MapaPanel = (() => {
       this.ui.pisi('mapa-greska', f);
     }
     // A click that gives a result announces it once, with the growth it
-    // caused, unless it started a timeline, whose steps are announced.
+    // caused; the steps the learner goes to are announced by the timeline.
     klik(id, posao) {
       this.ui.el(id).addEventListener('click', async () => {
         this.rezultat = null;
-        this.pokrenut = false;
         await posao();
-        if (this.rezultat === null || this.pokrenut) return;
+        if (this.rezultat === null) return;
         const rast = this.ui.tekst('mapa-rast');
         this.ui.najavi(this.ui.tekst('mapa-poruka') + (rast ? ' ' + rast : ''));
       });
@@ -174,8 +172,7 @@ var MapaPanel = (() => {
         kraj();
         return;
       }
-      this.pokrenut = true;
-      this.tok.pokreni(trag, { kraj, od, poruka: () => [this.ui.tekst('mapa-poruka'), ' ', this.ui.tekst('mapa-rast')] });
+      this.tok.pokreni(trag, { kraj, od });
     }
     osveziKorpu(i) {
       const lanac = this.zapis.lanac(i);

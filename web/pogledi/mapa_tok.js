@@ -2,13 +2,14 @@
 // from its trace (TragMape): the table of each step with its marks, during a
 // growth the old table beside the new one with the moving entry marked in
 // both, the index computation so far, the step's sentence, and the lines of
-// korvel.cpp that do it, with their values. One polite announcement a step.
+// korvel.cpp that do it, with their values. Each step the learner goes to
+// is announced once, politely; the step a new operation opens with, and the
+// steps of a playback, are not (the click announces the call's result).
 // Uses: VremenskaLinija, Izvor, Tekstovi, a Panel and the panel's two
 // TabelaMape.CrtezTabele. Offers: the global class `TokMape`:
-//   pokreni(trag, {kraj, od, poruka}): a new timeline, ending the one before,
+//   pokreni(trag, {kraj, od}): a new timeline, ending the one before,
 //     played from its start, or with `od` opened paused at that step;
 //     kraj() draws the module's own table once the last step is shown;
-//     poruka() words the call's result, said with the last step;
 //   zavrsi(): no timeline, for a change drawn at once;
 //   linija: the VremenskaLinija.
 'use strict';
@@ -19,6 +20,7 @@ class TokMape {
     this.trag = null;
     this.nacrtan = -1;       // the step whose table is drawn, -1 for none
     this.uSkladu = true;     // the drawing is the module's table
+    this.pokrece = false;    // a new timeline is being opened
     this.linija = new VremenskaLinija(ui, {
       prefiks: 'mapa',
       prikazi: (i, opcije) => this.prikazi(i, opcije),
@@ -28,11 +30,13 @@ class TokMape {
     this.izvor.pokazi(null);
   }
 
-  pokreni(trag, { kraj, od = null, poruka = null }) {
+  pokreni(trag, { kraj, od = null }) {
     if (!this.uSkladu) this.tabela.nacrtaj(trag.koraci[0].tabela.lanci, trag.koraci[0].tabela.brojKorpi);
-    Object.assign(this, { trag, kraj, poruka, crtana: trag.koraci[0].tabela, nacrtan: -1, uSkladu: false });
+    Object.assign(this, { trag, kraj, crtana: trag.koraci[0].tabela, nacrtan: -1, uSkladu: false });
+    this.pokrece = true;
     this.linija.postavi(trag.koraci.length, { od: od === null ? 0 : od });
     if (od !== null) this.linija.idi(od, { trajanje: 0 });
+    this.pokrece = false;
   }
 
   static NAJVISE_IZMENA = 8;
@@ -86,8 +90,7 @@ class TokMape {
     this.ui.el('mapa-tabela').dataset.korak = String(i);
     this.nacrtan = i;
     this.uSkladu = false;
-    const poslednji = i === this.trag.koraci.length - 1;
-    if (!tiho || poslednji) this.ui.najavi(poslednji && this.poruka ? [k.tekst, ' ', this.poruka()] : k.tekst);
+    if (!tiho && !this.pokrece && !this.linija.svira) this.ui.najavi(k.tekst);
   }
 
   // The old table of a growth as the step leaves it: the entries moved out
