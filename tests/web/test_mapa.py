@@ -564,7 +564,10 @@ class TestMapa(PanelTest):
             self.assertEqual({r[0]: [k for k, _ in r[2]] for r in scene["tabela"] if r[2]}, arrived)
             self.assertEqual(sum(len(r[2]) for r in scene["tabela"]), n + 1)
             moved = [k for r in scene["pre"] for k, c in r[2] if "premesten" in c]
-            self.assertEqual(sorted(moved), sorted(order[:n + 1]))
+            self.assertEqual(sorted(moved), sorted(order[:n]))
+            # The bucket looked at: the old one in the old table, the new one in the new.
+            self.assertEqual([r[0] for r in scene["pre"] if "trenutna" in r[1]], [moving_old[0][0]])
+            self.assertEqual([r[0] for r in scene["tabela"] if "trenutna" in r[1]], [target])
             self.assertIn("nova_glava_lanca->sledeci = c;", scene["linije"])
             self.assertIn(f">> 28 = {target}", scene["racun"])
         self.shoot("mapa-rast-korak-" + code)
@@ -683,6 +686,7 @@ class TestMapa(PanelTest):
         self.tab("mapa")
         self.map_speed(0)
         self.d.execute_script("document.getElementById('mapa-vezbe').scrollIntoView()")
+        shot = False
         for _ in range(3):
             # A key's bucket.
             a, b, size, bits, key = self.question("mapa.vezbe.vrsta.korpa")
@@ -718,6 +722,10 @@ class TestMapa(PanelTest):
                 moving = [(r[0], k) for r in scene["tabela"] for k, c in r[2] if "premesta" in c]
                 self.assertEqual(moving, [(bucket, chain[-1])])
                 self.assertEqual([k for r in scene["pre"] for k, c in r[2] if "premesta" in c], [chain[-1]])
+                if not shot:
+                    self.d.execute_script("document.querySelector('#panel-mapa .tok').scrollIntoView()")
+                    self.shoot("mapa-vezbe-lanac-" + code)
+                    shot = True
             # The insertion that grows.
             entries, size, *keys = self.question("mapa.vezbe.vrsta.rast")
             stored = {k for c in self.drawn_chains().values() for k in c}

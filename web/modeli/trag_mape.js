@@ -17,9 +17,9 @@
 // the sentence as a message {kljuc, argumenti}; the table drawn; during a
 // growth the old table {brojKorpi, lanci, premesteno, oslobodjeno, redosled}
 // (the first `premesteno` keys of `redosled` have left it, its buckets below
-// `oslobodjeno` are released); marks {korpa, kljuc, stigao, uklonjen,
-// premesta, staraKorpa}; the index computation so far; and `menja` on the
-// steps that change the map.
+// `oslobodjeno` are released); marks {korpa, kljuc, stigao, premesta,
+// staraKorpa}; the index computation so far; and `menja` on the steps that
+// change the map.
 'use strict';
 
 const TragMape = (() => {
@@ -290,7 +290,7 @@ const TragMape = (() => {
     const lanciPosle = new Map(lanci);
     if (posle.length) lanciPosle.set(j, posle); else lanciPosle.delete(j);
     zapis.dodaj({ funkcija: 'hm_obrisi', menja: true, tekst: poruka('mapa.k.otkacen', kljuc, prethodnik(mesto), sledeci),
-      tabela: tabela(zapis.tabela.brojKorpi, lanciPosle), oznake: { korpa: j, uklonjen: kljuc },
+      tabela: tabela(zapis.tabela.brojKorpi, lanciPosle), oznake: { korpa: j },
       izvor: izvor('hm_obrisi', ['prethodni->sledeci = c->sledeci;'],
         [['prethodni', ime(mesto)], ['c->kljuc', kljuc], ['c->sledeci', sledeci]]) });
     zapis.dodaj({ funkcija: 'hm_obrisi', menja: true, tekst: poruka('mapa.k.oslobodjen', kljuc, pre.broj_elemenata - 1),

@@ -162,10 +162,9 @@ var TabelaMape = (() => {
       this.oznaci(this.oznake);
     }
 
-    // A step's marks: {korpa, kljuc, premesta, stigao, uklonjen} and, on the
-    // old table of a growth, {premesteni: the keys moved out, oslobodjeno:
-    // its buckets below this are released, staraKorpa}. Marks of the step
-    // before are taken off.
+    // A step's marks: {korpa, kljuc, premesta, stigao} and, on the old table
+    // of a growth, {premesteni: the keys moved out, oslobodjeno: its buckets
+    // below this are released}. Marks of the step before are taken off.
     oznaci(oznake = {}) {
       this.oznake = oznake;
       for (const e of this.kontejner.querySelectorAll('.trenutna, .oslobodjena')) {
@@ -174,15 +173,14 @@ var TabelaMape = (() => {
       for (const e of this.kontejner.querySelectorAll('.unos.trenutni, .unos.premesta, .unos.premesten, .unos.novi')) {
         e.classList.remove('trenutni', 'premesta', 'premesten', 'novi');
       }
-      const korpa = oznake.staraKorpa !== undefined ? oznake.staraKorpa : oznake.korpa;
-      if (korpa !== undefined && this.korpe.has(korpa)) this.korpe.get(korpa).classList.add('trenutna');
+      if (oznake.korpa !== undefined && this.korpe.has(oznake.korpa)) this.korpe.get(oznake.korpa).classList.add('trenutna');
       for (let i = 0; i < (oznake.oslobodjeno || 0); ++i) {
         if (this.korpe.has(i)) this.korpe.get(i).classList.add('oslobodjena');
       }
       for (const kutija of this.kontejner.querySelectorAll('.unos')) {
         const k = Number(kutija.dataset.kljuc);
-        if (oznake.premesteni && oznake.premesteni.has(k)) kutija.classList.add('premesten');
         if (k === oznake.premesta) kutija.classList.add('premesta');
+        else if (oznake.premesteni && oznake.premesteni.has(k)) kutija.classList.add('premesten');
         else if (k === oznake.kljuc) kutija.classList.add('trenutni');
         if (k === oznake.stigao && oznake.premesta === undefined) kutija.classList.add('novi');
       }

@@ -101,7 +101,7 @@ class TokMape {
       this.pre.nacrtaj(k.stara.lanci, k.stara.brojKorpi);
     }
     this.pre.oznaci({ premesteni: new Set(k.stara.redosled.slice(0, k.stara.premesteno)), oslobodjeno: k.stara.oslobodjeno,
-      premesta: k.oznake.premesta, staraKorpa: k.oznake.staraKorpa });
+      premesta: k.oznake.premesta, korpa: k.oznake.staraKorpa });
   }
 
   // After the last step the module's own table is drawn (with its node
