@@ -539,6 +539,43 @@ class TestMapa(PanelTest):
         self.assertEqual(visited, [z, x])
         self.assertIn("c != nullptr; c = c->sledeci", scenes[-1]["linije"])
         self.assertEqual({tuple(chain(s)) for s in scenes}, {(z, x)})
+        # A hit stores the value through the pointer.
+        self.map_call("mapa-nadji", x)
+        scenes = self.map_walk()
+        self.assertEqual(self.index_steps(scenes, record, x), bucket)
+        self.assertIn("*vrednost = c->vrednost;", scenes[-1]["linije"])
+        self.assertIn(f"c->vrednost = {x}", scenes[-1]["linije"])
+
+    def test_initialisation_and_destruction_step_by_step(self):
+        self.stepwise(exponent=3, keys=[1, 2, 3])
+        chains = sorted(row[0] for row in self.map_scene()["tabela"] if row[2])
+        # hm_unisti: a chain a step, in index order, then the array.
+        self.click("mapa-unisti")
+        scenes = self.map_walk()
+        self.assertEqual({s["funkcija"] for s in scenes}, {"hm_unisti"})
+        released = [s for s in scenes if "std::free(c);" in s["linije"]]
+        self.assertEqual([[r[0] for r in s["tabela"] if "trenutna" in r[1]][0] for s in released], chains)
+        for n, scene in enumerate(released):
+            self.assertEqual(sorted(r[0] for r in scene["tabela"] if r[2]), chains[n + 1:])
+        self.assertIn("m->korpe = nullptr;", scenes[-1]["linije"])
+        self.assertEqual(scenes[-1]["tabela"], [])
+        # hm_inicijalizuj: the exponent checked, a and b drawn, the heads made.
+        self.type_into("mapa-stepen", "2")
+        self.click("mapa-init")
+        scenes = self.map_walk()
+        self.assertEqual([s["funkcija"] for s in scenes], ["hm_inicijalizuj"] * 3)
+        record = self.map_record()
+        self.assertIn(f"p.a = {record['a']}, p.b = {record['b']}", scenes[1]["linije"])
+        self.assertIn("m->korpe = napravi_korpe(stepen);", scenes[2]["linije"])
+        self.assertEqual([r[0] for r in scenes[2]["tabela"]], [0, 1, 2, 3])
+        self.assertEqual([r[0] for r in scenes[1]["tabela"]], [])
+        # A refused exponent: one step, the range check and return 1.
+        self.type_into("mapa-stepen", "32")
+        self.click("mapa-init")
+        scenes = self.map_walk()
+        self.assertEqual(len(scenes), 1)
+        self.assertIn("return 1;", scenes[0]["linije"])
+        self.assertEqual([r[0] for r in scenes[0]["tabela"]], [0, 1, 2, 3])
 
     @both_languages
     def test_a_growth_moves_entry_by_entry_marked_in_both_tables(self, code):

@@ -32,7 +32,9 @@ class TokMape {
 
   pokreni(trag, { kraj, od = null }) {
     if (!this.uSkladu) this.tabela.nacrtaj(trag.koraci[0].tabela.lanci, trag.koraci[0].tabela.brojKorpi);
-    Object.assign(this, { trag, kraj, crtana: trag.koraci[0].tabela, nacrtan: -1, uSkladu: false });
+    // What is drawn now: the chains a step shares with it are kept.
+    const crtana = { brojKorpi: this.tabela.brojKorpi, lanci: this.tabela.lanci };
+    Object.assign(this, { trag, kraj, crtana, nacrtan: -1, uSkladu: false });
     this.pokrece = true;
     this.linija.postavi(trag.koraci.length, { od: od === null ? 0 : od });
     if (od !== null) this.linija.idi(od, { trajanje: 0 });
