@@ -242,8 +242,10 @@ test('textbook cases, each against the module', async (t) => {
     assert.deepEqual([...linijePromena(trag)], ['m->broj_elemenata = 0;', 'm->broj_korpi = uint32_t{1} << stepen;',
       'm->korpe = napravi_korpe(stepen);', 'return m->korpe != nullptr ? 0 : 1;']);
     for (const stepen of [0, 32]) {
-      const odbijen = TragMape.inicijalizuj(stepen, par.mapa.zapis(), par.mapa.m._hm_inicijalizuj(par.mapa.mapa, stepen));
+      const pre = { brojKorpi: 4, lanci: par.mapa.lanci() };
+      const odbijen = TragMape.inicijalizuj(stepen, par.mapa.zapis(), par.mapa.m._hm_inicijalizuj(par.mapa.mapa, stepen), pre);
       assert.equal(odbijen.kod, 1);
+      assert.equal(odbijen.tabela, pre);
       proveriIzvor(odbijen, `hm_inicijalizuj(${stepen})`);
     }
     for (const k of [1, 2, 3]) par.ubaci(k, k);

@@ -191,7 +191,9 @@ class MapaControls:
 
     def map_walk(self):
         """Every step of the operation shown paused (step mode), from the
-        first to the last by the next button."""
+        first to the last by the next button; the page has found the
+        trace's last table to be the module's."""
+        self.assertEqual(self.text("mapa-model"), "")
         scenes = [self.map_scene()]
         while self.d.find_element("id", "mapa-sledeci").get_attribute("aria-disabled") != "true":
             self.click("mapa-sledeci")

@@ -90,9 +90,10 @@ const TragMape = (() => {
     return -1;
   }
 
-  // ---- hm_inicijalizuj: `posle` is the record after the call.
-  function inicijalizuj(stepen, posle, kod) {
-    const zapis = new Zapis(tabela(0, new Map()));
+  // ---- hm_inicijalizuj: `posle` is the record after the call; `pre` the
+  // table a refused exponent leaves as it is.
+  function inicijalizuj(stepen, posle, kod, pre = tabela(0, new Map())) {
+    const zapis = new Zapis(pre);
     const provera = 'if (stepen < 1 || stepen > kNajveciStepen || m == nullptr)';
     if (stepen < 1 || stepen > 31) {
       zapis.dodaj({ funkcija: 'hm_inicijalizuj', tekst: poruka('mapa.k.init.opseg', stepen),

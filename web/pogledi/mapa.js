@@ -61,6 +61,9 @@ var MapaPanel = (() => {
     }
   }
 
+  // Comparable text of a table: each bucket with its entries' keys and values.
+  const sadrzaj = (lanci) =>
+    JSON.stringify(RastMape.redomKorpi(lanci).map((i) => [i, lanci.get(i).map((unos) => [unos.kljuc, unos.vrednost])]));
   // Comparable text of a table: each bucket with its nodes' addresses.
   const adrese = (lanci) =>
     JSON.stringify(RastMape.redomKorpi(lanci).map((i) => [i, lanci.get(i).map((unos) => unos.adresa)]));
@@ -167,6 +170,8 @@ var MapaPanel = (() => {
     // timeline opens paused at that step.
     izvedi(trag, kraj, od = null) {
       this.podaci();
+      this.ui.pisi('mapa-model', sadrzaj(trag.tabela.lanci) === sadrzaj(this.lanci) &&
+        trag.tabela.brojKorpi === this.zapis.brojKorpi() ? null : Tekstovi.poruka('mapa.trag.greska'));
       if (this.bezToka) {
         this.tok.zavrsi();
         kraj();
@@ -259,8 +264,7 @@ var MapaPanel = (() => {
       const kod = this.m._hm_inicijalizuj(this.zapis.adresa, w);
       this.ocisti();
       this.poruka(() => T('mapa.poziv', `hm_inicijalizuj(${w})`, kod, T(kod === 1 ? 'mapa.init.opseg' : 'mapa.neslaganje')));
-      const trag = TragMape.inicijalizuj(w, pre, kod);
-      trag.koraci[0].tabela = { brojKorpi: this.zapis.brojKorpi(), lanci: this.lanci };
+      const trag = TragMape.inicijalizuj(w, pre, kod, { brojKorpi: this.zapis.brojKorpi(), lanci: this.lanci });
       this.izvedi(trag, () => this.nacrtajModul());
       return kod;
     }
