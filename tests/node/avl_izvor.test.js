@@ -57,25 +57,22 @@ const vrednost = (korak, ime) => new Map(korak.izvor.vrednosti).get(ime);
 
 // The steps that make a change, each with the lines that make it and the
 // values it shows read back from its own tree.
+//
+// A rotation: the node that goes down (y of rotiraj_desno, x of rotiraj_levo)
+// and the one that comes up, the relinking lines between them, and the
+// subtree that changes sides.
+const rotacija = (dole, gore, strana, druga) => (korak) => {
+  assert.deepEqual(korak.izvor.linije.slice(1, 3), [`${dole}->${druga} = ${gore}->${strana};`, `${gore}->${strana} = ${dole};`]);
+  assert.ok(korak.izvor.linije.includes(`azuriraj(${dole});`) && korak.izvor.linije.includes(`azuriraj(${gore});`));
+  const spusta = poId(korak.stablo, korak.podaci.spusta);
+  const penje = poId(korak.stablo, korak.podaci.penje);
+  assert.equal(penje[strana], spusta);
+  assert.deepEqual([vrednost(korak, dole), vrednost(korak, gore)], [spusta, penje].map((c) => `${c.kljuc} (h=${c.visina})`));
+  assert.equal(vrednost(korak, `${dole}->${druga}`), spusta[druga] ? String(spusta[druga].kljuc) : 'nullptr');
+};
 const PROVERE = {
-  rotiraj_desno: (korak) => {
-    assert.deepEqual(korak.izvor.linije.slice(1, 3), ['y->levo = x->desno;', 'x->desno = y;']);
-    assert.ok(korak.izvor.linije.includes('azuriraj(y);') && korak.izvor.linije.includes('azuriraj(x);'));
-    const y = poId(korak.stablo, korak.podaci.spusta);
-    const x = poId(korak.stablo, korak.podaci.penje);
-    assert.equal(x.desno, y);
-    assert.deepEqual([vrednost(korak, 'y'), vrednost(korak, 'x')], [y, x].map((c) => `${c.kljuc} (h=${c.visina})`));
-    assert.equal(vrednost(korak, 'y->levo'), y.levo ? String(y.levo.kljuc) : 'nullptr');
-  },
-  rotiraj_levo: (korak) => {
-    assert.deepEqual(korak.izvor.linije.slice(1, 3), ['x->desno = y->levo;', 'y->levo = x;']);
-    assert.ok(korak.izvor.linije.includes('azuriraj(x);') && korak.izvor.linije.includes('azuriraj(y);'));
-    const x = poId(korak.stablo, korak.podaci.spusta);
-    const y = poId(korak.stablo, korak.podaci.penje);
-    assert.equal(y.levo, x);
-    assert.deepEqual([vrednost(korak, 'x'), vrednost(korak, 'y')], [x, y].map((c) => `${c.kljuc} (h=${c.visina})`));
-    assert.equal(vrednost(korak, 'x->desno'), x.desno ? String(x.desno.kljuc) : 'nullptr');
-  },
+  rotiraj_desno: rotacija('y', 'x', 'desno', 'levo'),
+  rotiraj_levo: rotacija('x', 'y', 'levo', 'desno'),
   azuriraj: (korak) => {
     assert.deepEqual(korak.izvor.linije, ['n->visina = veci(visina(n->levo), visina(n->desno)) + 1;']);
     const n = poId(korak.stablo, korak.podaci.id);

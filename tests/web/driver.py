@@ -37,11 +37,17 @@ PageTest (this module): the page in general
     heard_lists(selector), backend_ids(selector)   the accessibility tree
     announcements(), announced()       what the live regions said
     axe(state)                         axe-core clean at 1280 and 390 px
+    viewport(width, height)            the window sized so that the page gets exactly that viewport
+    rects(selector)                    client rectangles of the matching elements
+    in_view(name, rect, width, height) asserts containment in the viewport
+    timeline(prefix)                   a panel's timeline as shown: step, steps, playing, position, busy
+    wait_step(prefix, step)            until the timeline shows that step (1-based)
     hold(id, label, done)              clicks; prints the longest task it caused
     renderer_peak(label)               prints the renderer's peak resident memory
     measured(text)                     a figure printed in the run's summary
     console(), expect_console(text)    the browser's console
     shoot(name), shoot_at(name, w, h)  screenshots into the screenshot folder
+    shoot_view(name)                   a screenshot of the viewport as it is
     fill_heap(leave), free_heap()      the structures' module out of memory
 Module functions: native(program, folder), native_tree_demo(ulaz, ulaz2),
 contrast(rgb, rgb), flat_items(heard); COLOURS starts a script that reads
@@ -512,6 +518,42 @@ class PageTest:
             axe.assert_clean(self, f"{state}, {width} px wide")
         self.d.set_window_size(1280, 900)
 
+    # ---- layout and the timeline
+    def viewport(self, width, height):
+        """Sizes the window so that the page's viewport is width x height
+        (the headless window keeps room for a browser's frame)."""
+        self.d.set_window_size(width, height)
+        inner = self.d.execute_script("return [innerWidth, innerHeight]")
+        self.d.set_window_size(2 * width - inner[0], 2 * height - inner[1])
+        self.assertEqual(self.d.execute_script("return [innerWidth, innerHeight]"), [width, height])
+
+    def rects(self, selector):
+        """The client rectangles of the elements that match, in document order."""
+        return self.d.execute_script(
+            "return Array.from(document.querySelectorAll(arguments[0])).map(e => {"
+            " const r = e.getBoundingClientRect(); return {left: r.left, right: r.right, top: r.top, bottom: r.bottom}; })",
+            selector)
+
+    def in_view(self, name, rect, width, height):
+        """Asserts the rectangle lies inside the viewport of width x height."""
+        self.assertTrue(rect["left"] >= -0.5 and rect["top"] >= -0.5 and rect["right"] <= width + 0.5 and
+                        rect["bottom"] <= height + 0.5, f"{name} at {rect} is not inside {width}x{height}")
+
+    def timeline(self, prefix="avl"):
+        """The panel's timeline as the page shows it: the step (1-based), the
+        number of steps, whether it plays (its button says pause), the
+        position's text and the panel's aria-busy."""
+        return self.d.execute_script("""
+            const p = arguments[0], el = (s) => document.getElementById(p + '-' + s);
+            const slider = el('vremenska-linija');
+            return {step: Number(slider.value) + 1, steps: Number(slider.max) + 1,
+                    playing: el('pusti').textContent === Tekstovi.t('tok.pauza'),
+                    position: el('polozaj').textContent,
+                    busy: el('pusti').closest('section').getAttribute('aria-busy') === 'true'};""", prefix)
+
+    def wait_step(self, prefix, step, seconds=30):
+        self.wait_until(lambda: self.timeline(prefix)["step"] == step, seconds, f"{prefix}'s timeline never showed step {step}")
+
     # ---- figures: printed, never asserted
     def measured(self, text):
         """A figure shown in the run's summary (and in the test's output)."""
@@ -576,6 +618,12 @@ class PageTest:
                 self.settled(svg_id)
             self.d.save_screenshot(str(shots / f"{name}-{suffix}.png"))
         self.d.set_window_size(1280, 900)
+
+    def shoot_view(self, name):
+        """A screenshot of the viewport as it is."""
+        shots = pathlib.Path(SETTINGS["shots"])
+        shots.mkdir(parents=True, exist_ok=True)
+        self.d.save_screenshot(str(shots / f"{name}.png"))
 
     def shoot_at(self, name, width, height, svg_id="avl-crtez"):
         shots = pathlib.Path(SETTINGS["shots"])

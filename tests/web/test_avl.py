@@ -5,6 +5,7 @@ import re
 import pytest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
 
 from driver import COLOURS, flat_items, ROOT, both_languages, contrast, native, page_path
 from panels import PanelTest
@@ -66,6 +67,21 @@ TEXTBOOK = [
         ("avl_obrisi", "29(11(7(5,9),25(-,28)),34(32,36(-,39)))")]),
 ]
 
+
+# The lines of avl.cpp a step highlights, by the function it names: one of
+# the alternatives, each a set of lines that must all be marked. A rotation
+# marks its two relinkings, a removal the line that unlinks or copies.
+LINES_OF_STEP = {
+    "ubaci_rec": [["return novi_list(kljuc, ok);"], ["grana = ubaci_rec(grana, kljuc, ok);"]],
+    "obrisi_rec": [["return izbaci_cvor(n);"], ["grana = obrisi_rec(grana, kljuc, nadjen);"]],
+    "rebalansiraj": [["if (b > 1) {"], ["if (b < -1) {"]],
+    "rotiraj_desno": [["y->levo = x->desno;", "x->desno = y;"]],
+    "rotiraj_levo": [["x->desno = y->levo;", "y->levo = x;"]],
+    "izvadi_min": [["min = n;", "return n->desno;"]],
+    "izbaci_cvor": [["n->kljuc = min->kljuc;", "std::free(min);"], ["return desno;"], ["return levo;"]],
+    "avl_ubaci": [["return ok;"]],
+    "avl_obrisi": [["return nadjen;"]],
+}
 
 
 def case_id(name):
@@ -146,7 +162,11 @@ class TestAvl(PanelTest):
             function, lines = self.highlighted()
             self.assertEqual(function, self.step())
             own = self.source_lines(function)
-            self.assertTrue(lines and all(line.split("  // ")[0] in own for line in lines.split("\n")), (function, lines))
+            marked = [line.split("  // ")[0].strip() for line in lines.split("\n")]
+            self.assertTrue(marked and all(line.split("  // ")[0] in own for line in lines.split("\n")), (function, lines))
+            self.assertTrue(any(set(alternative) <= set(marked) for alternative in LINES_OF_STEP[function]),
+                            f"step {i + 1}, {function}: marked {marked}")
+            self.assertIn("  // ", lines, "no values beside the step's lines")
         self.assertEqual(seen, steps)
         # The operation's end: the line of the public operation that returns, with its result.
         result = {"ubaci": "    return ok;  // kljuc = {}, ok = true", "obrisi": "    return nadjen;  // kljuc = {}, nadjen = true"}
@@ -498,7 +518,8 @@ class TestAvl(PanelTest):
             self.assertEqual(self.d.execute_script("return document.getElementById('avl-predvidjanje').placeholder"),
                              t("avl.predvidjanje.primer"))
             self.assertEqual(self.d.execute_script(
-                "return Array.from(document.querySelectorAll('#panel-avl :is(.kontrole, .tok) button')).map(b => b.textContent)"),
+                "return Array.from(document.querySelectorAll('#panel-avl :is(.kontrole, .tok):not(#avl-vezbe *) button'))"
+                ".map(b => b.textContent)"),
                 [t(k) for k in ("avl.dugme.ubaci", "avl.dugme.obrisi", "avl.dugme.nadji", "avl.dugme.oslobodi",
                                 "avl.dugme.slucajni", "avl.dugme.demo", "avl.dugme.lista", "avl.dugme.primer",
                                 "tok.pusti", "avl.prethodni", "avl.sledeci")])
@@ -528,6 +549,14 @@ class TestAvl(PanelTest):
         self.d.set_window_size(width, 900)
         self.build(keys)
         self.drawing()
+        # Heights and balances stay on every node, in the printouts' notation.
+        labels, lines = self.d.execute_script(
+            "return [document.getElementById('avl-crtez').dataset.natpisi, Array.from(document.querySelectorAll("
+            "'#avl-crtez g.cvor')).map(g => Array.from(g.querySelectorAll('text.oznaka, text.oznaka-dalje'))"
+            ".map(t => t.textContent).join(' '))]")
+        self.assertNotEqual(labels, "kljucevi")
+        for line in lines:
+            self.assertRegex(line, r"^-?\d+(\(h=\d+,f=-?\d+\)| h=\d+ f=-?\d+)$")
         if len(keys) == 31 and keys[0] == 1016:
             self.shoot_at("avl-31-1280", 1280, 900)
 
@@ -758,3 +787,252 @@ class TestAvl(PanelTest):
         self.rl_case_at_step(4)
         self.assertEqual(self.step(), "rotiraj_desno")
         self.axe("the AVL panel in the middle of a double rotation, step by step")
+
+    # ---- The timeline: play and pause, the slider, the keys, step mode, the replay.
+    def test_play_pause_and_the_slider(self):
+        t = self.t
+        self.build([10, 20])
+        self.speed(1)
+        self.avl("ubaci", 30)  # ubaci_rec, ubaci_rec, rebalansiraj, rotiraj_levo, avl_ubaci
+        state = self.timeline()
+        self.assertEqual((state["steps"], state["playing"], state["busy"]), (5, True, True))
+        self.click("avl-pusti")
+        self.wait_idle("avl")
+        paused = self.timeline()
+        self.assertFalse(paused["playing"])
+        self.assertLess(paused["step"], 5)
+        self.assertEqual(paused["position"], t("tok.polozaj", paused["step"], 5))
+        self.assertEqual(self.text("avl-pusti"), t("tok.pusti"))
+        self.assertEqual(self.d.execute_script("return strana.avl.tok.tajmer"), None, "a paused timeline keeps a timer")
+        self.assertTrue(self.log()[-1].endswith("; ..."), "an operation paused midway is listed as unfinished")
+        self.axe("the AVL timeline paused midway")
+        # The slider's own keys move it one step at a time; the panel adds none.
+        slider = self.d.find_element(By.ID, "avl-vremenska-linija")
+        slider.send_keys(Keys.HOME)
+        self.assertEqual((self.timeline()["step"], self.step()), (1, "ubaci_rec"))
+        slider.send_keys(Keys.ARROW_RIGHT)
+        self.assertEqual(self.timeline()["step"], 2)
+        slider.send_keys(Keys.ARROW_RIGHT)
+        self.assertEqual((self.timeline()["step"], self.step()), (3, "rebalansiraj"))
+        self.assertEqual(self.drawing(inorder=self.model_inorder()), "10(-,20(-,30))")
+        slider.send_keys(Keys.END)
+        self.assertEqual((self.timeline()["step"], self.step()), (5, "avl_ubaci"))
+        self.assertEqual(self.text("avl-rebalans"), t("avl.rebalans.spisak", self.rebalancings([("L", 10)])))
+        self.assertFalse(self.log()[-1].endswith("; ..."))
+        # Play from the end starts again from the first step and runs to the last.
+        self.speed(3)
+        self.click("avl-pusti")
+        self.assertEqual(self.timeline()["step"], 1)
+        self.assertTrue(self.timeline()["playing"])
+        self.wait_step("avl", 5)
+        self.wait_idle("avl")
+        self.assertEqual(self.timeline()["playing"], False)
+        self.assertEqual(self.drawing(), "20(10,30)")
+
+    def test_keys_step_and_play_only_where_the_focus_lets_them(self):
+        self.build([10, 30])
+        self.click("avl-koraci")
+        self.avl("ubaci", 20)  # six steps, shown from the first, paused
+        self.assertEqual(self.timeline()["step"], 1)
+        self.speed(1)
+        frame = self.d.find_element(By.CSS_SELECTOR, "#panel-avl .crtez-okvir")
+        self.d.execute_script("arguments[0].focus()", frame)
+        scrolled = self.d.execute_script("return scrollY")
+        for key, step in ((Keys.ARROW_RIGHT, 2), (Keys.ARROW_RIGHT, 3), (Keys.ARROW_LEFT, 2), (Keys.ARROW_RIGHT, 3)):
+            self.d.switch_to.active_element.send_keys(key)
+            self.assertEqual(self.timeline()["step"], step)
+        self.assertEqual(self.step(), "rebalansiraj")
+        # Space plays, and pauses again; the page itself does not scroll.
+        self.d.switch_to.active_element.send_keys(" ")
+        self.assertTrue(self.timeline()["playing"])
+        self.d.switch_to.active_element.send_keys(" ")
+        self.wait_idle("avl")
+        self.assertFalse(self.timeline()["playing"])
+        self.assertEqual(self.d.execute_script("return scrollY"), scrolled)
+        # A button keeps its own Space: "next" steps once and nothing plays.
+        self.click("avl-prethodni")
+        here = self.timeline()["step"]
+        self.d.find_element(By.ID, "avl-sledeci").send_keys(" ")
+        self.assertEqual((self.timeline()["step"], self.timeline()["playing"]), (here + 1, False))
+        # In the key field the arrows move the caret and Space is typed.
+        field = self.d.find_element(By.ID, "avl-kljuc")
+        field.send_keys(Keys.ARROW_LEFT, Keys.ARROW_RIGHT, " ")
+        self.assertEqual((self.timeline()["step"], self.timeline()["playing"]), (here + 1, False))
+        self.assertEqual(field.get_attribute("value"), "20 ")
+
+    def test_ticking_step_mode_pauses_a_playback(self):
+        self.build([10, 20])
+        self.speed(1)
+        self.avl("ubaci", 30)
+        self.assertTrue(self.timeline()["playing"])
+        self.click("avl-koraci")
+        self.wait_idle("avl")
+        state = self.timeline()
+        self.assertEqual((state["playing"], state["busy"]), (False, False))
+        self.assertLess(state["step"], 5)
+        self.assertEqual(self.d.execute_script("return strana.avl.tok.tajmer"), None)
+        # A new operation ends the paused one and shows its own first step.
+        self.avl("ubaci", 40)
+        self.assertEqual(self.timeline()["step"], 1)
+        self.assertEqual(self.log()[2], "avl_ubaci(30): true: ubačen; jednostruka rotacija ulevo kod 10")
+
+    def test_a_replay_plays_on_the_timeline_at_the_chosen_speed(self):
+        self.build([10, 20, 30, 40])
+        self.speed(3)
+        started = self.d.execute_script("return performance.now()")
+        self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik button")[2].click()
+        state = self.timeline()
+        self.assertEqual((state["steps"], state["playing"]), (5, True))
+        self.wait_step("avl", 5)
+        self.wait_idle("avl")
+        self.measured(f"a 5-step replay at the fast speed: {self.d.execute_script('return performance.now()') - started:.0f} ms")
+        self.assertEqual(self.drawing(), "20(10,30)")
+        # In step mode the replay waits at its first step.
+        self.click("avl-koraci")
+        self.d.find_elements(By.CSS_SELECTOR, "#avl-dnevnik button")[2].click()
+        self.assertEqual(self.timeline(), {"step": 1, "steps": 5, "playing": False, "position": self.t("tok.polozaj", 1, 5),
+                                           "busy": self.timeline()["busy"]})
+        self.wait_idle("avl")
+        self.assertEqual(self.step(), "ubaci_rec")
+
+    # ---- Find: the path, and where a miss ends.
+    @both_languages
+    def test_find_marks_its_path_and_where_a_miss_ends(self, code):
+        t = self.t
+        self.build([20, 10, 30, 5, 15, 25, 40])
+        self.speed(0)
+        for key, marks, line, heard in (
+                (15, [["20(h=2,f=0)", "put", t("avl.oznaka.put")], ["10(h=1,f=0)", "put", t("avl.oznaka.put")],
+                      ["15(h=0,f=0)", "nadjen", t("avl.oznaka.nadjen")]],
+                 "            return n;  // kljuc = 15, n->kljuc = 15", t("avl.oznaka.nadjen")),
+                (27, [["20(h=2,f=0)", "put", t("avl.oznaka.put")], ["30(h=1,f=0)", "put", t("avl.oznaka.put")],
+                      ["25(h=0,f=0)", "promasaj", t("avl.oznaka.promasaj", t("avl.strana.desno"))]],
+                 "    return nullptr;  // kljuc = 27, n = nullptr", t("avl.opis.promasaj", 27, t("avl.strana.desno")))):
+            with self.subTest(key=key):
+                self.avl("nadji", key)
+                self.assertEqual(self.drawing(), "20(10(5,15),30(25,40))")
+                self.assertCountEqual(self.marks(), marks)
+                self.assertEqual(self.highlighted(), ("avl_nadji", line))
+                self.assertIn(heard, self.text("avl-opis"))
+
+    # ---- Set-up in one step: a list of keys, textbook examples.
+    @both_languages
+    def test_a_list_of_keys_is_inserted_in_one_step(self, code):
+        t = self.t
+        self.d.find_element(By.CSS_SELECTOR, "#panel-avl .postavka summary").click()
+        self.type_into("avl-lista", "50 20 70 10, 30 60 80 25")
+        self.hold("avl-ubaci-listu", "8 keys from the list field")
+        self.assertEqual(self.drawing(), "50(20(10,30(25,-)),70(60,80))")
+        self.assertEqual(self.log(), [t("avl.operacija.lista", 8, "50 20 70 10 30 60 80 25") + ": " +
+                                      t("avl.rezultat.lista", 8, 8) + "; " + t("avl.rebalans.nema")])
+        self.assertEqual(self.timeline()["steps"], 1)
+        self.assertEqual(self.text("avl-provera"), t("avl.provera.ok"))
+        # Added to the tree there is; a bad token is named and changes nothing.
+        self.type_into("avl-lista", "1 2")
+        self.click("avl-ubaci-listu")
+        self.assertEqual(self.text("avl-rebalans"), t("avl.rebalans.spisak", self.rebalancings([("LD", 10)])))
+        before = (self.text("avl-inorder"), self.log())
+        for bad, error in (("5 x 7", t("avl.greska.lista", "x")), ("  ", t("avl.greska.listaPrazna"))):
+            self.type_into("avl-lista", bad)
+            self.d.find_element(By.ID, "avl-lista").send_keys(Keys.ENTER)
+            self.assertEqual(self.text("avl-greska"), error)
+            self.assertEqual((self.text("avl-inorder"), self.log()), before)
+        self.axe("the AVL panel's set-up open, with a list refused")
+        # Many keys: one click, one drawing; its hold is printed.
+        self.set_text("avl-lista", " ".join(str(k) for k in level_order(1001, 5095)))
+        self.hold("avl-ubaci-listu", "4,095 keys from the list field")
+        self.assertEqual(len(self.text("avl-inorder").split()), 4095 + 10)
+        self.assertEqual(self.text("avl-provera"), t("avl.provera.ok"))
+
+    # Each example: its name, the tree it sets up, the rebalancings and the tree after its operation.
+    EXAMPLES = [("LL", "20(10,30)", [("D", 30)]), ("RR", "20(10,30)", [("L", 10)]), ("LR", "20(10,30)", [("LD", 30)]),
+                ("RL", "20(10,30)", [("DL", 10)]), ("naslednik", "25(10(5,-),35(30,40))", [("DL", 30)]),
+                ("brisanjeDva", "29(11(7(5,9),25(-,28)),34(32,36(-,39)))", [("DL", 5), ("L", 11)]),
+                ("nadjen", "20(10(5,15),30(25,40))", None), ("promasaj", "20(10(5,15),30(25,40))", None)]
+
+    def test_textbook_examples_set_up_their_tree_and_play_their_operation(self):
+        self.speed(0)
+        self.d.find_element(By.CSS_SELECTOR, "#panel-avl .postavka summary").click()
+        names = self.d.execute_script(
+            "return Array.from(document.querySelectorAll('#avl-primer option')).map(o => o.getAttribute('data-tekst'))")
+        self.assertEqual(names, ["avl.primer." + name for name, _, _ in self.EXAMPLES])
+        for i, (name, tree, named) in enumerate(self.EXAMPLES):
+            with self.subTest(example=name):
+                Select(self.d.find_element(By.ID, "avl-primer")).select_by_index(i)
+                self.click("avl-postavi-primer")
+                self.assertEqual(self.drawing(), tree)
+                self.assertEqual(len(self.log()), 2 * (i + 1), "the set-up and the operation, one entry each")
+                if named is not None:
+                    self.assertEqual(self.text("avl-rebalans"), self.t("avl.rebalans.spisak", self.rebalancings(named)))
+        # In step mode an example opens at its first step.
+        self.click("avl-koraci")
+        Select(self.d.find_element(By.ID, "avl-primer")).select_by_index(3)
+        self.click("avl-postavi-primer")
+        self.assertEqual((self.timeline()["step"], self.timeline()["steps"], self.step()), (1, 6, "ubaci_rec"))
+
+    # ---- Clickable nodes, for the exercises.
+    def test_nodes_become_buttons_only_when_asked(self):
+        self.build([20, 10, 30])
+        hidden = "return [document.getElementById('avl-crtez').getAttribute('aria-hidden'), " \
+                 "document.querySelectorAll('#avl-crtez [tabindex], #avl-crtez [role=button]').length]"
+        self.assertEqual(self.d.execute_script(hidden), ["true", 0])
+        self.speed(0)
+        self.d.execute_script("window.izabrani = []; strana.avl.naIzbor(c => izabrani.push(c.kljuc))")
+        self.assertEqual(self.accessible_names("#avl-crtez g.cvor"), ["10(h=0,f=0)", "20(h=1,f=0)", "30(h=0,f=0)"])
+        self.d.find_element(By.CSS_SELECTOR, "#avl-crtez g.cvor:nth-child(1)").click()
+        node = self.d.find_element(By.CSS_SELECTOR, "#avl-crtez g.cvor:nth-child(3)")
+        focused = node.get_attribute("data-id")
+        self.d.execute_script("arguments[0].focus()", node)
+        self.d.switch_to.active_element.send_keys(Keys.ENTER)
+        self.d.switch_to.active_element.send_keys(" ")
+        self.assertEqual(self.d.execute_script("return izabrani"), [10, 30, 30])
+        self.assertFalse(self.timeline()["playing"], "Space on a node played the timeline")
+        # A node's mark is part of its name, and the focus stays on it through a new drawing.
+        self.d.execute_script("strana.avl.izvedi('nadji', 30)")
+        self.assertEqual(self.d.switch_to.active_element.get_attribute("data-id"), focused)
+        self.assertEqual(self.accessible_names("#avl-crtez g.cvor"),
+                         ["10(h=0,f=0)", "20(h=1,f=0) " + self.t("avl.oznaka.put"), "30(h=0,f=0) " + self.t("avl.oznaka.nadjen")])
+        self.axe("the AVL drawing with clickable nodes")
+        self.d.execute_script("strana.avl.naIzbor(null)")
+        self.assertEqual(self.d.execute_script(hidden), ["true", 0])
+
+    @both_languages
+    def test_height_updates_and_old_heights_are_told_step_by_step(self, code):
+        self.build([10, 30])
+        self.click("avl-koraci")
+        self.d.find_element(By.CSS_SELECTOR, "#panel-avl .postavka summary").click()
+        self.click("avl-visine")
+        self.avl("ubaci", 20)
+        functions, old = [], 0
+        for i in range(self.timeline()["steps"]):
+            if i:
+                self.click("avl-sledeci")
+            functions.append(self.step())
+            staro = self.d.execute_script(
+                "const k = strana.avl.prikaz.unos.koraci[arguments[0]]; return k.staro ? Tekstovi.sroci(k.staro) : null", i)
+            if staro:
+                old += 1
+                self.assertTrue(self.text("avl-korak").endswith(" " + staro), (i, self.text("avl-korak")))
+            if self.step() == "azuriraj":
+                self.assertIn("{ n->visina = veci(visina(n->levo), visina(n->desno)) + 1; }", self.highlighted()[1])
+        self.assertIn("azuriraj", functions)
+        self.assertGreater(old, 0, "no step said that heights shown are old")
+        self.assertEqual(functions[-1], "avl_ubaci")
+
+    def test_a_miss_marks_the_null_link_at_each_step_it_ends_in(self):
+        self.build([20, 10, 30, 5, 15, 25, 40])
+        self.click("avl-koraci")
+        self.avl("nadji", 27)
+        steps = self.timeline()["steps"]
+        self.assertGreater(steps, 2, "the lookup has no steps of its own")
+        self.d.find_element(By.ID, "avl-vremenska-linija").send_keys(Keys.END, Keys.ARROW_LEFT)
+        self.assertEqual((self.timeline()["step"], self.step()), (steps - 1, "avl_nadji"))
+        self.assertIn(["25(h=0,f=0)", "promasaj", self.t("avl.oznaka.promasaj", self.t("avl.strana.desno"))], self.marks())
+        self.assertEqual(self.highlighted()[1].split("\n")[-1].split("  // ")[0].strip(), "return nullptr;")
+        # A deletion that misses ends at the same null link; an insertion's empty place keeps its path mark.
+        self.avl("obrisi", 27)
+        self.assertEqual((self.timeline()["step"], self.step()), (1, "obrisi_rec"))
+        self.assertIn(["25(h=0,f=0)", "promasaj", self.t("avl.oznaka.promasaj", self.t("avl.strana.desno"))], self.marks())
+        self.assertEqual(self.highlighted()[1].split("\n")[-1].split("  // ")[0].strip(), "return nullptr;")
+        self.avl("ubaci", 27)
+        self.assertIn(["25(h=0,f=0)", "put", self.t("avl.oznaka.put")], self.marks())

@@ -12,8 +12,9 @@ module, or `-n 1` for one browser.
 Needs Debian's chromium, chromium-driver, python3-selenium, python3-pytest
 and python3-pytest-xdist. The accessibility checks need AXE_CORE, the path of
 axe.min.js from axe-core (see tests/web/axe.py); the tests that run axe fail
-without it. The tests are in test_avl.py, test_stablo.py, test_mapa.py,
-test_programi.py and test_strana.py; their helpers in driver.py and panels.py.
+without it. The tests are in test_avl.py, test_vezbe.py (the AVL exercises),
+test_stablo.py, test_mapa.py, test_programi.py and test_strana.py; their
+helpers in driver.py and panels.py.
 """
 import os
 import pathlib

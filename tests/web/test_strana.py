@@ -412,3 +412,95 @@ class TestStrana(PanelTest):
                 self.assertLessEqual(widths[0], widths[1], f"{name} at {width} px: the page scrolls sideways")
                 self.assertLessEqual(widths[2], widths[3], f"{name} at {width} px: a control ends past its panel")
         self.d.set_window_size(1280, 900)
+
+    # ---- One screen: the timeline, the drawing and the step's lines together.
+    def one_screen(self, width, height, keys, key):
+        """The page opened at width x height with the keys in the AVL tree
+        and key inserted step by step; yields the geometry at each step."""
+        self.viewport(width, height)
+        language = self.d.execute_script("return Tekstovi.jezik()")
+        self.d.get(page_path().as_uri())
+        self.wait_ready()
+        self.assertEqual(self.d.execute_script("return Tekstovi.jezik()"), language)
+        self.speed(0)
+        self.d.execute_script("strana.avl.postaviKljuceve(arguments[0])", keys)
+        self.click("avl-koraci")
+        self.speed(3)
+        self.avl("ubaci", key)
+        steps = self.timeline()["steps"]
+        self.assertGreater(steps, 3, "no rebalancing to watch")
+        for step in range(1, steps + 1):
+            if step > 1:
+                self.click("avl-sledeci")
+            geometry = self.settled()
+            self.assertEqual(self.d.execute_script("return scrollY"), 0, "the page scrolled")
+            yield step, geometry
+
+    @both_languages
+    def test_one_screen_at_1280x720(self, code):
+        lowest = 0
+        for step, g in self.one_screen(1280, 720, list(range(1001, 1031)), 1031):
+            with self.subTest(step=step):
+                self.in_view("the timeline", self.rects("#panel-avl .tok")[0], 1280, 720)
+                for n in g["nodes"]:
+                    self.in_view(n["full"], n["rect"], 1280, 720)
+                    self.assertGreaterEqual(n["font"], 9 - 0.01)
+                lines = self.rects("#avl-izvor-kod .red.istaknuta")
+                self.assertTrue(lines)
+                box = self.rects("#avl-izvor-kod")[0]
+                for r in lines[:3]:
+                    self.in_view("a highlighted line", r, 1280, 720)
+                    self.assertTrue(box["top"] - 0.5 <= r["top"] and r["bottom"] <= box["bottom"] + 0.5, (r, box))
+                lowest = max(lowest, max(n["rect"]["bottom"] for n in g["nodes"]), lines[0]["bottom"])
+                if step == 4 and code == "en":
+                    self.shoot_view("avl-timeline-1280x720")
+        self.assertEqual(len(g["nodes"]), 31)
+        self.assertNotEqual(self.d.execute_script("return document.getElementById('avl-crtez').dataset.natpisi"), "kljucevi")
+        self.measured(f"1280x720, 31 nodes: the lowest node or first highlighted line ends at y = {lowest:.0f} of 720")
+
+    @both_languages
+    def test_one_screen_at_375x667_with_the_code_one_tap_away(self, code):
+        lowest = 0
+        for step, g in self.one_screen(375, 667, [8, 4, 12, 2, 6, 10, 14, 1, 3, 5, 7, 9, 11, 15], 16):
+            with self.subTest(step=step):
+                self.in_view("the timeline", self.rects("#panel-avl .tok")[0], 375, 667)
+                for n in g["nodes"]:
+                    self.in_view(n["full"], n["rect"], 375, 667)
+                    self.assertGreaterEqual(n["font"], 9 - 0.01)
+                self.assertLessEqual(g["scroll"][0], g["scroll"][1], "the drawing scrolls sideways")
+                lowest = max(lowest, max(n["rect"]["bottom"] for n in g["nodes"]))
+                if self.step() == "rebalansiraj" and code == "en":
+                    self.shoot_view("avl-timeline-375x667")
+        self.assertEqual(len(g["nodes"]), 15)
+        self.assertNotEqual(self.d.execute_script("return document.getElementById('avl-crtez').dataset.natpisi"), "kljucevi")
+        self.measured(f"375x667, 15 nodes: the lowest node ends at y = {lowest:.0f} of 667")
+        # The code waits closed right under the drawing; one tap opens it with the step's lines in view.
+        self.assertFalse(self.d.execute_script("return document.getElementById('avl-izvor').open"))
+        summary = self.rects("#avl-izvor-naslov")[0]
+        self.assertGreaterEqual(summary["top"], self.rects("#panel-avl .crtez-okvir")[0]["bottom"])
+        self.click("avl-izvor-naslov")
+        self.wait_until("document.getElementById('avl-izvor').open")
+        line = self.wait_until(lambda: (lambda r: r and r[0]["top"] >= 0 and r[0]["bottom"] <= 667 and r)(
+            self.rects("#avl-izvor-kod .red.istaknuta")), 10, "the highlighted line never came into view")[0]
+        box = self.rects("#avl-izvor-kod")[0]
+        self.assertTrue(box["top"] - 0.5 <= line["top"] and line["bottom"] <= box["bottom"] + 0.5, (line, box))
+
+    @both_languages
+    def test_printouts_that_scroll_say_so(self, code):
+        self.viewport(375, 667)
+
+        def note(element_id):
+            return self.d.execute_script(
+                "const n = document.getElementById(arguments[0]).nextElementSibling;"
+                "return n.classList.contains('klizi-napomena') && !n.hidden ? n.textContent : null", element_id)
+
+        self.assertIsNone(note("avl-inorder"))
+        self.build([10, 20, 30, 40, 50, 60, 70])
+        self.assertEqual(note("avl-inorder"), self.t("strana.klizi.sirina"))
+        self.assertTrue(self.d.find_element("css selector", "#avl-inorder + .klizi-napomena").is_displayed())
+        other = {"sr": "en", "en": "sr"}[code]
+        self.choose_language(other)
+        self.assertEqual(note("avl-inorder"), self.t("strana.klizi.sirina"))
+        self.click("avl-oslobodi")
+        self.assertIsNone(note("avl-inorder"))
+        self.axe("the AVL panel with a printout that scrolls")

@@ -194,16 +194,34 @@ const VezbeAvl = (() => {
     while (i > 0 && stanje(t.koraci[i - 1]) === konacno) { --i; }
     return i;
   };
-  // The last step whose tree is the one answered; they part at the next.
+  // The tree answered against each step's: they part right after the last
+  // step that has the most keys in the places the answer has them (at once
+  // when no step has any).
+  const mesta = (koren) => {
+    const nadjena = new Set();
+    const obidji = (c, put) => {
+      if (!c) { return; }
+      nadjena.add(`${put}:${c.kljuc}`);
+      obidji(c.levo, put + 'L');
+      obidji(c.desno, put + 'D');
+    };
+    obidji(koren, '');
+    return nadjena;
+  };
   const korakStabla = (t, koren) => {
-    const trazen = oblik(koren);
-    let poslednji = -1;
-    t.koraci.forEach((k, i) => { if (oblik(k.stablo) === trazen) { poslednji = i; } });
-    if (poslednji >= 0) { return Math.min(poslednji + 1, krajnji(t)); }
-    return Math.max(0, t.koraci.findIndex((k, i) => i > 0 && oblik(k.stablo) !== oblik(t.koraci[0].stablo)));
+    const odgovor = mesta(koren);
+    let najbolji = 0;
+    let najvise = -1;
+    t.koraci.forEach((k, i) => {
+      const zajedno = [...mesta(k.stablo)].filter((m) => odgovor.has(m)).length;
+      if (zajedno >= najvise) { najvise = zajedno; najbolji = i; }
+    });
+    return najvise === 0 ? 0 : Math.min(najbolji + 1, krajnji(t));
   };
 
-  const rebalansi = (zapis) => (zapis.length ? zapis.map((z) => `${z.vrsta} ${z.kljuc}`).join(', ') : poruka('avl.vezbe.nema'));
+  // As case names, which read the same in both languages.
+  const SLUCAJ = { D: 'LL', L: 'RR', LD: 'LR', DL: 'RL' };
+  const rebalansi = (zapis) => (zapis.length ? zapis.map((z) => `${SLUCAJ[z.vrsta]} ${z.kljuc}`).join(', ') : poruka('avl.vezbe.nema'));
   const tekstRebalansa = (zapis) => (zapis.length ?
     zapis.flatMap((z, i) => [i ? ', ' : '', poruka('avl.rebalans.kod', poruka('avl.rebalans.' + z.vrsta), z.kljuc)]) :
     poruka('avl.rebalans.nema'));

@@ -22,8 +22,8 @@ const Crtez = (() => {
   const SLOVO = 7.4;      // width of a label character at 12 px
   const PISMO = 12;       // label size at scale 1
   const VISINA = 26;      // node box height, for one line
-  const RED = 13;         // each further line of a stacked label
-  const IZMEDJU = 32;     // vertical gap between the boxes of two levels
+  const RED = 12;         // each further line of a stacked label
+  const IZMEDJU = 26;     // vertical gap between the boxes of two levels
   const RAZMAK = 6;       // gap between two boxes of one level
   const IVICA = 8;        // margin around the tree
   const VRH = 20;         // margin above it, for the marks of the root
@@ -187,23 +187,28 @@ const Crtez = (() => {
         'data-id': id }, cvorovi);
       element('title', {}, g).textContent = natpis(mesto.c);
       element('rect', { x: -kutija / 2, y: -visinaKutije / 2, width: kutija, height: visinaKutije, rx: 7 * k }, g);
+      // One text per line (a stacked label's further lines are
+      // "oznaka-dalje"), and a blank between texts, so that the node's text
+      // reads as words.
       const tekst = r.natpis(mesto.c);
       const redovi = Array.isArray(tekst) ? tekst : [tekst];
-      const t = element('text', { 'class': 'oznaka', 'text-anchor': 'middle', y: (4.2 - (redovi.length - 1) * RED / 2) * k }, g);
-      t.style.fontSize = pismo;
-      if (redovi.length === 1) {
-        t.textContent = tekst;
-      } else {
-        redovi.forEach((red, j) => {
-          element('tspan', { x: 0, dy: j ? RED * k : 0 }, t).textContent = red;
-        });
-      }
-      if (opcije.izbor) { izaberiDugmetom(g, mesto.c, natpis(mesto.c), oznaka, opcije.izbor); }
+      const vrh = 4.2 - (redovi.length - 1) * RED / 2;
+      redovi.forEach((red, j) => {
+        if (j) { g.appendChild(document.createTextNode(' ')); }
+        const t = element('text', { 'class': j ? 'oznaka-dalje' : 'oznaka', 'text-anchor': 'middle', y: (vrh + j * RED) * k }, g);
+        t.style.fontSize = pismo;
+        t.textContent = red;
+      });
       if (oznaka && oznaka.tekst) {
-        const o = element('text', { 'class': 'oznaka-koraka', 'text-anchor': 'start', x: -kutija / 2, y: -visinaKutije / 2 - 3 }, g);
+        g.appendChild(document.createTextNode(' '));
+        // A mark that would run past the drawing's right edge ends at its box's right side instead.
+        const kraju = mesto.x - kutija / 2 + String(oznaka.tekst).length * SLOVO * 1.05 * k > sirina;
+        const o = element('text', { 'class': 'oznaka-koraka', 'text-anchor': kraju ? 'end' : 'start',
+          x: kraju ? kutija / 2 : -kutija / 2, y: -visinaKutije / 2 - 3 }, g);
         o.style.fontSize = pismo;
         o.textContent = oznaka.tekst;
       }
+      if (opcije.izbor) { izaberiDugmetom(g, mesto.c, redovi.join(' '), natpis(mesto.c), oznaka, opcije.izbor); }
       delovi.push({ g: g, od: od, do: mesto, nov: nov });
       [mesto.c.levo, mesto.c.desno].forEach((dete) => {
         if (!dete) { return; }
@@ -282,11 +287,17 @@ const Crtez = (() => {
     return rezultat;
   }
 
-  // A node as a button: its name is its label and its mark's text.
-  function izaberiDugmetom(g, c, ime, oznaka, izbor) {
+  // A node as a button. Its name starts with what is drawn (the label's
+  // lines and the mark), then the whole label when the drawing shortens it,
+  // and the mark's longer wording for a screen reader when it has one.
+  function izaberiDugmetom(g, c, nacrtano, pun, oznaka, izbor) {
     g.setAttribute('tabindex', '0');
     g.setAttribute('role', 'button');
-    g.setAttribute('aria-label', oznaka && (oznaka.opis || oznaka.tekst) ? ime + ', ' + (oznaka.opis || oznaka.tekst) : ime);
+    let naziv = nacrtano;
+    if (oznaka && oznaka.tekst) { naziv += ' ' + oznaka.tekst; }
+    if (pun !== nacrtano) { naziv += ', ' + pun; }
+    if (oznaka && oznaka.opis && oznaka.opis !== oznaka.tekst) { naziv += ', ' + oznaka.opis; }
+    g.setAttribute('aria-label', naziv);
     g.addEventListener('click', () => izbor(c));
     g.addEventListener('keydown', (d) => {
       if (d.key === 'Enter' || d.key === ' ') {

@@ -22,11 +22,15 @@ class Izvor {
     panel.naPromenuJezika(() => this.napisiNaslov());
     this.napisiNaslov();
     // On a narrow screen the code starts closed, one tap under the drawing;
-    // opened, it shows the step's lines.
+    // opened, it comes into view with the step's lines.
     const okvir = this.kod.closest('details');
     if (okvir) {
       if (typeof window.matchMedia === 'function' && window.matchMedia('(max-width: 760px)').matches) { okvir.open = false; }
-      okvir.addEventListener('toggle', () => { if (okvir.open) { this.pokaziIstaknute(); } });
+      okvir.addEventListener('toggle', () => {
+        if (!okvir.open) { return; }
+        this.kod.scrollIntoView({ block: 'nearest' });
+        this.pokaziIstaknute();
+      });
     }
   }
 

@@ -10,7 +10,8 @@
 //   seme, vrsta(), pitanje (the question asked, or null).
 // A question:
 //   { tekst: message, pripremi(): shows the panel as the question needs,
-//     oceni(odgovor) -> { tacno, ocekivano: message, korak?, pokazi?(korak) }
+//     oceni(odgovor) -> { tacno, ocekivano: message (a clause, no final
+//       period), korak?, pokazi?(korak) }
 //       or { nerazumljivo: message } (an answer that cannot be read: not
 //       graded, not counted, the message says what was not understood),
 //     pomoc?: message (how to answer), oblici?: [[form, meaning message], ...] }
@@ -24,8 +25,10 @@
 
 class Vezbe {
   // The seed of the page when its address names none: drawn once, the same
-  // for every panel.
+  // for every panel; and every panel's exercises, which a seed typed in one
+  // of them moves too.
   static semeStrane = null;
+  static sve = [];
 
   constructor(panel, { prefiks, vrste }) {
     this.panel = panel;
@@ -39,7 +42,6 @@ class Vezbe {
     }
     this.redni = new Map();    // kind -> questions of it asked with this seed
     this.pitanje = null;
-    this.broj = 0;             // the question's number within its kind
     this.oceneno = false;      // the question's first answer has been counted
     this.tacnih = 0;
     this.odgovora = 0;
@@ -47,6 +49,7 @@ class Vezbe {
     this.povezi();
     this.prevedi();
     panel.naPromenuJezika(() => this.prevedi());
+    Vezbe.sve.push(this);
   }
 
   id(ime) { return `${this.p}-vezbe-${ime}`; }
@@ -107,8 +110,10 @@ class Vezbe {
 
   vrsta() { return this.vrste.find((v) => v.ime === this.el('vrsta').value); }
 
-  // A seed typed into its field: the set starts again from its first question.
+  // A seed typed into its field: the set starts again from its first
+  // question, in every panel (an emptied field waits for the new seed).
   promeniSeme(tekst) {
+    if (tekst.trim() === '') { return; }
     const seme = Seme.citaj(tekst);
     if (seme === null) {
       this.panel.pisi(this.id('ocena'), Tekstovi.poruka('vezbe.seme.lose'), 'poruka lose');
@@ -117,7 +122,7 @@ class Vezbe {
       return;
     }
     if (seme === this.seme) { return; }
-    this.postaviSeme(seme);
+    Vezbe.sve.forEach((vezbe) => vezbe.postaviSeme(seme));
     this.upisiAdresu();
   }
   postaviSeme(seme) {
@@ -127,7 +132,6 @@ class Vezbe {
     this.pitanje = null;
     this.panel.pisi(this.id('pitanje'), Tekstovi.poruka('vezbe.uvod'));
     ['ocena', 'pomoc'].forEach((ime) => this.panel.pisi(this.id(ime), null));
-    this.prikaziOblike();
     this.prevedi();
   }
   // The seed goes into the address, so that the link shown can be handed out.
@@ -147,7 +151,6 @@ class Vezbe {
     const vrsta = this.vrsta();
     const n = (this.redni.get(vrsta.ime) || 0) + 1;
     this.redni.set(vrsta.ime, n);
-    this.broj = n;
     this.pitanje = vrsta.napravi(Seme.generator(Seme.izvedi(this.seme, vrsta.ime, n)));
     this.oceneno = false;
     this.upisiAdresu();

@@ -29,6 +29,10 @@ class AvlPogled {
     ['promasaj', [20, 10, 30, 5, 15, 25, 40], ['nadji', 27]],
   ];
   static SLUCAJNIH = 7;
+  // More rebalancings than this (a list of keys) are counted, not listed.
+  static NABROJANIH = 8;
+  // Lists of more keys than this are not traced key by key.
+  static PRACENIH = 256;
   // At most this many keys in one list, so that one click stays short.
   static NAJVISE_U_LISTI = 100000;
   static brojCvorova(c) { return c ? 1 + AvlPogled.brojCvorova(c.levo) + AvlPogled.brojCvorova(c.desno) : 0; }
@@ -71,6 +75,14 @@ class AvlPogled {
       c.oznaka = `${c.kljuc}(h=${c.visina},f=${c.balans})`;
       c.kratko = String(c.kljuc);
     });
+  }
+  // The model's tree ({koren, sledeciId}, nodes {id, kljuc, visina, levo,
+  // desno}) with the shape, keys and heights of the module's tree.
+  static modelIz(koren) {
+    const stablo = AvlTrag.novoStablo();
+    const kopija = (c) => (c ? { id: 'm' + stablo.sledeciId++, kljuc: c.kljuc, visina: c.visina, levo: kopija(c.levo), desno: kopija(c.desno) } : null);
+    stablo.koren = kopija(koren);
+    return stablo;
   }
   // Each drawn node also gets the stacked label the drawing takes when the
   // one-line labels do not fit: the key above its height and balance.
@@ -183,21 +195,28 @@ class AvlPogled {
     if (op === 'postavi' || op === 'lista') {
       if (op === 'postavi') { this.oslobodi(); }
       unos.funkcija = 'avl_ubaci';
+      // The model traces a short list key by key (each trace copies the
+      // tree at every step); after a long one it takes the module's tree.
+      const prati = kljuc.length <= AvlPogled.PRACENIH;
       let ubaceno = 0;
       kljuc.forEach((k) => {
         if (this.m._avl_ubaci(this.koren, k) !== 0) {
           ++ubaceno;
-          unos.zapis.push(...AvlTrag.ubaci(this.model, k).zapis);
+          if (prati) { unos.zapis.push(...AvlTrag.ubaci(this.model, k).zapis); }
         }
       });
+      if (!prati) {
+        unos.nepraceno = true;
+        this.model = AvlPogled.modelIz(this.modulovo());
+      }
       unos.rezultat = Tekstovi.poruka('avl.rezultat.lista', ubaceno, kljuc.length);
     } else if (op === 'ubaci') {
       const ubacen = this.m._avl_ubaci(this.koren, kljuc) !== 0;
       unos.rezultat = Tekstovi.poruka(ubacen ? 'avl.rezultat.ubacen' : 'avl.rezultat.alokacija');
-      if (ubacen) { Object.assign(unos, this.trag(AvlTrag.ubaci(this.model, kljuc))); }
+      if (ubacen) { Object.assign(unos, this.trag(AvlTrag.ubaci(this.model, kljuc, this.opcijeTraga()))); }
     } else if (op === 'obrisi') {
       const obrisan = this.m._avl_obrisi(this.koren, kljuc) !== 0;
-      Object.assign(unos, this.trag(AvlTrag.obrisi(this.model, kljuc)));
+      Object.assign(unos, this.trag(AvlTrag.obrisi(this.model, kljuc, this.opcijeTraga())));
       unos.rezultat = Tekstovi.poruka(obrisan ? 'avl.rezultat.obrisan' : 'avl.rezultat.nema');
     } else if (op === 'nadji') {
       trazeno = this.m._avl_nadji(this.koreniCvor(), kljuc) >>> 0;
@@ -211,6 +230,8 @@ class AvlPogled {
     return unos;
   }
   trag(trag) { return { zapis: trag.zapis, koraci: trag.koraci }; }
+  // A step for every height azuriraj changes, when the learner asks for them.
+  opcijeTraga() { return { visine: this.el('avl-visine').checked }; }
   oslobodi() {
     this.m._avl_oslobodi(this.koreniCvor());
     this.pogled.postavi(this.koren, 0);
@@ -277,8 +298,13 @@ class AvlPogled {
   }
   menja(unos) { return unos.op !== 'nadji' && unos.op !== 'oslobodi'; }
   tekstUnosa(unos) { return () => this.tekstOperacije(unos) + ': ' + Tekstovi.sroci(unos.rezultat); }
-  rebalansiranja(zapis) {
+  rebalansiranja(zapis, nepraceno) {
+    if (nepraceno) { return Tekstovi.poruka('avl.rebalans.nepraceno', AvlPogled.PRACENIH); }
     if (zapis.length === 0) { return Tekstovi.poruka('avl.rebalans.nema'); }
+    if (zapis.length > AvlPogled.NABROJANIH) {
+      const koliko = (vrsta) => zapis.filter((z) => z.vrsta === vrsta).length;
+      return Tekstovi.poruka('avl.rebalans.ukupno', zapis.length, koliko('D'), koliko('L'), koliko('LD'), koliko('DL'));
+    }
     return zapis.flatMap((z, i) => [i ? ', ' : '', Tekstovi.poruka('avl.rebalans.kod', Tekstovi.poruka('avl.rebalans.' + z.vrsta), z.kljuc)]);
   }
 
@@ -336,7 +362,7 @@ class AvlPogled {
     if (korak.putuje && prikaz.poznata.has(korak.putuje.odId) && trajanje > 0) {
       putuje = { od: prikaz.poznata.get(korak.putuje.odId), id: korak.putuje.id, tekst: korak.putuje.tekst };
     }
-    const mesta = this.crtaj(korak.stablo, { trajanje, oznake: korak.oznake, fokus: korak.fokus, kljucPutuje: putuje });
+    const mesta = this.crtaj(korak.stablo, { trajanje, oznake: this.oznakeKoraka(korak, prikaz.unos), fokus: korak.fokus, kljucPutuje: putuje });
     mesta.forEach((v, id) => prikaz.poznata.set(id, v));
     const staro = korak.staro ? [' ', korak.staro === true ? Tekstovi.poruka('avl.korak.staro') : korak.staro] : [];
     this.panel.pisi('avl-korak', [Tekstovi.poruka('avl.korak.broj', i + 1, koraci.length, korak.funkcija, korak.tekst), ...staro]);
@@ -350,6 +376,15 @@ class AvlPogled {
       this.zavrseno(prikaz);
     }
     if (!tiho && !prikaz.tiho) { this.najaviKorak(i); }
+  }
+
+  // A step's marks, with the null link where a search that misses ends
+  // (promasaj; an insertion's empty place keeps its path mark).
+  oznakeKoraka(korak, unos) {
+    if (!korak.promasaj || korak.funkcija === 'ubaci_rec') { return korak.oznake; }
+    const strana = Tekstovi.poruka('avl.strana.' + korak.promasaj.strana);
+    return new Map(korak.oznake).set(korak.promasaj.id, { klasa: 'promasaj', tekst: Tekstovi.poruka('avl.oznaka.promasaj', strana),
+      opis: Tekstovi.poruka('avl.opis.promasaj', unos.kljuc, strana) });
   }
 
   // What is said of the step shown: its sentence, and at the end of the
@@ -370,7 +405,7 @@ class AvlPogled {
 
   // What is shown once an operation has been shown to its end.
   zavrseno({ unos, predvidjanje }) {
-    this.panel.pisi('avl-rebalans', this.menja(unos) ? Tekstovi.poruka('avl.rebalans.spisak', this.rebalansiranja(unos.zapis)) : null);
+    this.panel.pisi('avl-rebalans', this.menja(unos) ? Tekstovi.poruka('avl.rebalans.spisak', this.rebalansiranja(unos.zapis, unos.nepraceno)) : null);
     if (predvidjanje) {
       const tacno = unos.vezba === 'tacno';
       this.panel.pisi('avl-vezba-ocena', tacno ? Tekstovi.poruka('avl.vezba.tacno') :
@@ -450,13 +485,13 @@ class AvlPogled {
       polje.focus();
       return null;
     }
-    const procitano = AvlTrag.citajPredvidjanje(polje.value);
-    if (procitano === null) {
-      this.panel.pisi('avl-greska', Tekstovi.poruka('avl.greska.predvidjanje'));
+    const procitano = AvlTrag.procitajPredvidjanje(polje.value);
+    if (procitano.greska) {
+      this.panel.pisi('avl-greska', Tekstovi.poruka('avl.greska.predvidjanje', procitano.greska));
       return null;
     }
     polje.value = '';
-    return procitano;
+    return procitano.zapis;
   }
   predvidjeno() {
     if (!this.naCekanju) {
@@ -526,7 +561,7 @@ class AvlPogled {
   uToku(unos, i) { return Boolean(this.prikaz && this.prikaz.unos === unos && !this.prikaz.ocenjeno && i === this.pozicija - 1); }
   tekstStavke(unos, i) {
     const uToku = this.uToku(unos, i);
-    return this.tekstUnosa(unos)() + (this.menja(unos) ? '; ' + (uToku ? '...' : Tekstovi.sroci(this.rebalansiranja(unos.zapis))) : '') +
+    return this.tekstUnosa(unos)() + (this.menja(unos) ? '; ' + (uToku ? '...' : Tekstovi.sroci(this.rebalansiranja(unos.zapis, unos.nepraceno))) : '') +
       (unos.vezba && !uToku ? Tekstovi.t('avl.dnevnik.vezba', Tekstovi.t('avl.dnevnik.' + unos.vezba)) : '');
   }
   nazadNaKraj() {
@@ -572,6 +607,7 @@ class AvlPogled {
   // cleared, not told again.
   prevedi() {
     this.prevediKontrole();
+    if (this.izbor) { this.naIzbor(this.izbor); } // the nodes' names too
     const recene = this.reciOznake(this.nacrtano.oznake);
     this.svg.querySelectorAll('g.cvor').forEach((g) => {
       const oznaka = recene.get(g.getAttribute('data-id'));

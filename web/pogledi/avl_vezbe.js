@@ -15,13 +15,13 @@ class AvlVezbe {
       prefiks: 'avl',
       vrste: VezbeAvl.VRSTE.map((ime) => ({ ime, napravi: (slucajno) => this.pitanje(VezbeAvl.napravi(ime, slucajno)) })),
     });
-    if (avl.naIzbor) { avl.naIzbor((cvor) => this.vezbe.izabrano(String(cvor.kljuc))); }
   }
 
   pitanje(zadatak) {
     const vrsta = zadatak.vrsta.slice('avl.vezbe.vrsta.'.length);
     const operacija = `avl_${zadatak.op}(${zadatak.kljuc})`;
     return {
+      zadatak,
       tekst: Tekstovi.poruka('avl.vezbe.pitanje.' + vrsta, zadatak.kljucevi.join(', '), operacija, zadatak.cvor),
       pomoc: Tekstovi.poruka('avl.vezbe.pomoc.' + vrsta),
       oblici: vrsta === 'rebalans' ? AvlTrag.tabelaOblika() : undefined,
@@ -31,19 +31,16 @@ class AvlVezbe {
   }
 
   // The question's tree in the panel: its keys inserted in order, at once.
+  // From the first question on, a node picked in the drawing answers.
   postavi(kljucevi) {
-    const tiho = { brzo: true, tiho: true, potvrdjeno: true, bezOcene: true };
-    if (this.avl.postaviKljuceve) {
-      this.avl.postaviKljuceve(kljucevi);
-      return;
-    }
-    this.avl.izvedi('oslobodi', 0, tiho);
-    kljucevi.forEach((k) => this.avl.izvedi('ubaci', k, tiho));
+    this.avl.postaviKljuceve(kljucevi);
+    this.avl.naIzbor((cvor) => this.vezbe.izabrano(String(cvor.kljuc)));
   }
 
-  // The operation on the question's tree, its timeline opened at step i.
+  // The operation on the question's tree, its timeline opened at step i;
+  // the verdict tells of it, the step itself is not announced again.
   pokazi(zadatak, i) {
     this.postavi(zadatak.kljucevi);
-    this.avl.izvedi(zadatak.op, zadatak.kljuc, { od: i, bezOcene: true, potvrdjeno: true });
+    this.avl.izvedi(zadatak.op, zadatak.kljuc, { od: i, bezOcene: true, potvrdjeno: true, tiho: true });
   }
 }

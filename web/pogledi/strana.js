@@ -1,6 +1,6 @@
 // The page's header and tabs, and the panels once the structures' module
 // has started.
-// Uses: Tekstovi, Memorija, the panels' views (AvlPogled, AvlVezbe,
+// Uses: Tekstovi, Memorija, Klizanje, the panels' views (AvlPogled, AvlVezbe,
 // StabloPogled, MapaPanel, MapaVezbe, ProgramiPogled). Offers: window.strana, the panels built, and
 // document.body's data-spremno="da" once they are.
 'use strict';
@@ -48,10 +48,12 @@
   });
   izaberi(tabovi[0]);
 
-  // Every region that may scroll takes focus, so that it scrolls by keyboard.
+  // Every region that may scroll takes focus, so that it scrolls by keyboard,
+  // and every printout that scrolls says so.
   document.querySelectorAll('pre, .crtez-okvir, .tabela').forEach((e) => {
     if (!e.hasAttribute('tabindex')) { e.tabIndex = 0; }
   });
+  document.querySelectorAll('pre').forEach((e) => Klizanje.prati(e));
 
   // A failure to start the module or to build a panel is shown in place of
   // the loading message: the handler comes after the then() that builds.

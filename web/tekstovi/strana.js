@@ -1,8 +1,9 @@
 // The page-wide texts: the header, the tabs, the loading message, the
 // confirmation dialog, the text alternative of a drawn tree (opis.js), the
-// timeline (vremenska_linija.js) and the source view (izvor.js).
+// timeline (vremenska_linija.js), the source view (izvor.js) and the exercise
+// frame (vezbe.js).
 // Uses: Tekstovi. Offers: the texts under strana.*, dijalog.*, opis.*, tok.*,
-// izvor.* and vezbe.* (the exercise frame).
+// izvor.* and vezbe.*.
 'use strict';
 
 Tekstovi.dodaj({
@@ -40,7 +41,9 @@ Tekstovi.dodaj({
     'tok.brzina.3': 'brzo',
     'tok.tasteri': 'Razmak: pusti ili pauza; strelice levo i desno: korak.',
     'izvor.naslov': 'Kod modula, {0}: {1}',
-    'izvor.klizi': 'ispis se pomera',
+    'strana.klizi.sirina': 'ispis je širi od okvira: pomera se udesno',
+    'strana.klizi.visina': 'ispis je duži od okvira: pomera se nadole',
+    'strana.klizi.oba': 'ispis je veći od okvira: pomera se udesno i nadole',
   },
   en: {
     'strana.naslov': 'Structures: AVL tree, search tree, hash map',
@@ -76,7 +79,9 @@ Tekstovi.dodaj({
     'tok.brzina.3': 'fast',
     'tok.tasteri': 'Space: play or pause; left and right arrows: a step.',
     'izvor.naslov': 'The module\'s code, {0}: {1}',
-    'izvor.klizi': 'scrolls',
+    'strana.klizi.sirina': 'the printout is wider than its box: it scrolls sideways',
+    'strana.klizi.visina': 'the printout is longer than its box: it scrolls down',
+    'strana.klizi.oba': 'the printout is larger than its box: it scrolls sideways and down',
   },
 });
 
@@ -96,8 +101,8 @@ Tekstovi.dodaj({
     'vezbe.bezPitanja': 'Prvo pritisni „Novo pitanje“.',
     'vezbe.prazno': 'Upiši odgovor ili izaberi čvorove na crtežu.',
     'vezbe.nerazumljivo': 'Odgovor nije pročitan, pa nije ocenjen: {0}',
-    'vezbe.tacno': 'Tačno: {0}',
-    'vezbe.netacno': 'Netačno. Modul kaže: {0}',
+    'vezbe.tacno': 'Tačno: {0}.',
+    'vezbe.netacno': 'Netačno. Modul kaže: {0}.',
     'vezbe.korak': 'Vremenska linija je otvorena na koraku {0}, gde se tvoj odgovor i modul razilaze.',
     'vezbe.rezultat': 'Rezultat ove sesije: {0|one:{0} tačan odgovor|few:{0} tačna odgovora|other:{0} tačnih odgovora} od {1} ' +
       '(računa se prvi odgovor na svako pitanje).',
@@ -120,8 +125,8 @@ Tekstovi.dodaj({
     'vezbe.bezPitanja': 'Press "New question" first.',
     'vezbe.prazno': 'Type an answer or pick nodes in the drawing.',
     'vezbe.nerazumljivo': 'The answer was not read, so it is not graded: {0}',
-    'vezbe.tacno': 'Right: {0}',
-    'vezbe.netacno': 'Wrong. The module says: {0}',
+    'vezbe.tacno': 'Right: {0}.',
+    'vezbe.netacno': 'Wrong. The module says: {0}.',
     'vezbe.korak': 'The timeline is open at step {0}, where your answer and the module part.',
     'vezbe.rezultat': 'Score of this session: {0} right of {1|one:{1} answer|other:{1} answers} ' +
       '(the first answer to each question counts).',
