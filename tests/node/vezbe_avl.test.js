@@ -222,3 +222,42 @@ test('seeded tasks: the same seed the same task, and the module\'s own answer gr
     }
   }
 });
+
+// Every message the exercises and the forms give names a text of both languages.
+test('the messages of the exercises and of the forms have their texts in both languages', async () => {
+  const fs = require('node:fs');
+  const path = require('node:path');
+  const tekstovi = ['avl.js', 'strana.js'].map((f) => fs.readFileSync(path.resolve(__dirname, '..', '..', 'web', 'tekstovi', f), 'utf8')).join('\n');
+  const kljucevi = new Set();
+  const skupi = (x) => {
+    if (Array.isArray(x)) { x.forEach(skupi); } else if (x && typeof x === 'object' && typeof x.kljuc === 'string' && x.argumenti) {
+      kljucevi.add(x.kljuc);
+      x.argumenti.forEach(skupi);
+    }
+  };
+  ODBIJENI.forEach(([tekst]) => skupi(AvlTrag.procitajPredvidjanje(tekst).greska));
+  AvlTrag.tabelaOblika().forEach(([, znacenje]) => skupi(znacenje));
+  const k = await koren();
+  for (const [, zadatak, odgovori, cvor] of ZADACI) {
+    odgovori.forEach(([vrsta, odgovor]) => skupi(Object.values(VezbeAvl.oceni({ ...zadatak, vrsta, cvor }, odgovor, k))));
+    for (const vrsta of VezbeAvl.VRSTE) {
+      ['x', '', '[1, y]', 'nema'].forEach((odgovor) => skupi(Object.values(VezbeAvl.oceni({ ...zadatak, vrsta, cvor }, odgovor, k))));
+    }
+    const trag = VezbeAvl.resi({ ...zadatak, vrsta: VezbeAvl.VRSTE[0] }, k).trag;
+    trag.koraci.forEach((korak) => { skupi(korak.tekst); skupi(korak.staro); korak.oznake.forEach((o) => skupi([o.tekst, o.opis])); });
+  }
+  skupi(Object.values(VezbeAvl.oceni({ op: 'ubaci', kljucevi: [20, 10, 30], kljuc: 5, vrsta: VezbeAvl.VRSTE[0] }, '5', k)));
+  const stablo = AvlTrag.novoStablo();
+  [20, 10, 30].forEach((x) => AvlTrag.ubaci(stablo, x));
+  [10, 15, 35].forEach((x) => AvlTrag.nadji(stablo, x).koraci.forEach((korak) => skupi(korak.tekst)));
+  AvlTrag.ubaci(stablo, 5, { visine: true }).koraci.forEach((korak) => { skupi(korak.tekst); skupi(korak.staro); });
+  // The walk reached the refusals, the search's ends, the old heights and the height steps.
+  for (const kljuc of [...ODBIJENI.map(([, k]) => k), 'avl.korak.nadji.nema', 'avl.korak.nadji.nadjen', 'avl.staro', 'avl.korak.visina',
+    'avl.vezbe.citanje.nivoi.token', 'avl.vezbe.ocekivano.nijedan', 'avl.oblici.znacenje']) {
+    assert.ok(kljucevi.has(kljuc), kljuc);
+  }
+  for (const kljuc of kljucevi) {
+    const puta = tekstovi.split(`'${kljuc}':`).length - 1;
+    assert.equal(puta, 2, `${kljuc}: ${puta} texts`);
+  }
+});

@@ -66,7 +66,7 @@ const AvlTrag = (() => {
   // The lines of avl.cpp a step stands for, found by what they say, and the
   // values of that call's variables then, named as the source names them.
   const izvor = (funkcija, linije, vrednosti) => ({
-    datoteka: 'avl.cpp', funkcija, linije, vrednosti: vrednosti.map(([ime, v]) => [ime, String(v)]),
+    datoteka: 'avl.cpp', funkcija, linije, vrednosti: vrednosti.map(([naziv, v]) => [naziv, String(v)]),
   });
   const ime = (cvor) => (cvor ? String(cvor.kljuc) : 'nullptr');
   // Keys of the nodes whose stored height is not their subtree's real

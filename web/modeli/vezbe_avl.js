@@ -286,7 +286,7 @@ const VezbeAvl = (() => {
     }
   };
 
-  return { VRSTE, napravi, Koren, resi, oceni, nivoi, citajNivoe, citajInorder, citajVisinu, citajKljuc };
+  return { VRSTE, napravi, Koren, resi, oceni };
 })();
 
 if (typeof module !== 'undefined') { module.exports = VezbeAvl; }
