@@ -4,9 +4,11 @@
 // (their timeline), TabelaMape (the drawn tables) and ProcenaTabele (the
 // cost of a large table). Offers the global MapaPanel with its class Panel,
 // built on a Pogled, with the hooks the exercises use:
-//   postaviKljuceve(parovi): a fresh map's entries inserted at once, drawn
-//     without a timeline; izvedi(op, kljuc, vrednost, {od}): an operation
-//     on the timeline, opened at step od; tok: the timeline.
+//   postaviKljuceve(stepen, seme, parovi): a fresh map (srand with the seed,
+//     hm_inicijalizuj) with the [key, value] pairs inserted at once, drawn
+//     without a timeline; ubaciListu(parovi): pairs inserted at once;
+//   izvediOperaciju(op, kljuc, vrednost, {od}): 'ubaci', 'nadji' or
+//     'obrisi' on the timeline, opened paused at step od; tok: the timeline.
 //
 // Every operation calls the module at once (its result and the record are
 // shown at once) and then plays its trace on the timeline; after the last
