@@ -750,6 +750,12 @@ class TestMapa(PanelTest):
             chains = self.drawn_chains()
             self.assertEqual(sum(len(c) for c in chains.values()), 7)
             chain = self.relinked(chains, {"a": a, "b": b}, 4).get(bucket, [])
+            # Picked by clicking the entries in the drawing, in the chain's order.
+            self.type_into("mapa-vezbe-odgovor", "")
+            for k in chain:
+                self.d.find_element(By.CSS_SELECTOR, f'#mapa-tabela .unos[data-kljuc="{k}"]').click()
+            self.assertEqual(self.d.find_element("id", "mapa-vezbe-odgovor").get_attribute("value"),
+                             " ".join(map(str, chain)))
             self.assertEqual(self.answer(" -> ".join(map(str, chain)) + " -> null"),
                              t("vezbe.tacno", t("mapa.vezbe.lanac.odgovor", bucket, " -> ".join(map(str, chain)))))
             if len(chain) >= 2:

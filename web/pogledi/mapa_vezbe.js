@@ -1,7 +1,8 @@
 // The hash map's exercises (the block mapa-vezbe): each question sets up its
 // map in the panel (the seed for srand, the exponent, the keys), is graded
 // by the module on a map record of its own, and a wrong answer opens the
-// panel's timeline where the answer and the module part.
+// panel's timeline where the answer and the module part. An entry clicked
+// in the drawing adds its key to the answer.
 // Uses: Vezbe, VezbeMape, Tekstovi, MapaPanel (the panel's hooks
 // postaviKljuceve, ubaciListu, izvediOperaciju, and its ZapisMape).
 // Offers: the global class `MapaVezbe`, built by the page with the panel.
@@ -16,6 +17,13 @@ class MapaVezbe {
       napravi: (slucajno) => this.pitanje(VezbeMape[vrsta].napravi(slucajno, this.modul)),
     }));
     this.vezbe = new Vezbe(mapa.ui, { prefiks: 'mapa', vrste });
+    // An entry clicked in a drawn table adds its key to the answer.
+    for (const id of ['mapa-tabela', 'mapa-pre']) {
+      mapa.ui.el(id).addEventListener('click', (d) => {
+        const unos = d.target.closest('.unos');
+        if (unos && this.vezbe.pitanje) this.vezbe.izabrano(unos.dataset.kljuc);
+      });
+    }
   }
 
   static OBLICI = {
