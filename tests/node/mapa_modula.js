@@ -25,6 +25,15 @@ class MapaModula {
   }
   ubaci(kljuc, vrednost) { return this.m._hm_ubaci(this.mapa, kljuc, vrednost); }
   obrisi(kljuc) { return this.m._hm_obrisi(this.mapa, kljuc); }
+  // hm_nadji's result and the value it stored (null when it stored none).
+  nadji(kljuc) {
+    const izlaz = this.pogled.novo(4);
+    this.m.HEAP32[izlaz >> 2] = -1;
+    const kod = this.m._hm_nadji(this.mapa, kljuc, izlaz);
+    const vrednost = kod === 0 ? this.m.HEAP32[izlaz >> 2] : null;
+    this.m._free(izlaz);
+    return { kod, vrednost };
+  }
   unisti() { this.m._hm_unisti(this.mapa); }
 
   // The record's fields by name; a, b and bitovi are the hash parameters.

@@ -6,9 +6,12 @@ AVL:      avl(operation, key), speed(value), build(keys), rl_case_at_step(step),
           rebalancings(named), highlighted(), model_inorder(), heard_avl()
 Stablo:   load(button), load_levels(line), load_list(numbers), walk_marks(),
           call_message(file, function, code, state), drawn_at()
-Mapa:     map_call(button, key, value), init_map(exponent, seed), map_settled()
+Mapa:     map_call(button, key, value), init_map(exponent, seed), map_settled(), map_speed(value),
+          map_record(), map_scene(), map_walk(), map_bucket(record, key)
 Programi: run_program(name)
 """
+import re
+
 from selenium.webdriver.support.ui import Select
 
 from driver import PageTest
@@ -152,8 +155,50 @@ class MapaControls:
         return self.text("mapa-poruka")
 
     def map_settled(self):
-        """Until the panel is idle: a growth's arrivals are over."""
+        """Until the panel is idle: the operation's timeline has played."""
         self.wait_idle("mapa")
+
+    def map_speed(self, value):
+        Select(self.d.find_element("id", "mapa-brzina")).select_by_value(str(value))
+
+    def map_record(self):
+        """The map record as the panel shows it: broj_korpi, broj_elemenata, stepen, a, b, bitovi."""
+        numbers = [int(n) for n in re.findall(r"\d+(?:\.\d+)?", self.text("mapa-podaci")) if "." not in n]
+        return dict(zip(["broj_korpi", "broj_elemenata", "stepen", "a", "b", "bitovi"], numbers))
+
+    @staticmethod
+    def map_bucket(record, key, bits=None):
+        """The bucket of a key, worked out here in unsigned 32 bits."""
+        bits = record["bitovi"] if bits is None else bits
+        return ((record["a"] * (key % 2 ** 32) + record["b"]) % 2 ** 32) >> (32 - bits)
+
+    def map_scene(self):
+        """What the step shows: its position, sentence, computation and
+        announcement, the marked source lines, and both tables as drawn:
+        rows of [bucket, row classes, [[key, box classes], ...]]."""
+        scene = self.d.execute_script("""
+            const rows = id => Array.from(document.querySelectorAll('#' + id + ' .korpa')).map(r => [
+              Number(r.dataset.korpa), Array.from(r.classList).filter(c => c !== 'korpa').sort().join(' '),
+              Array.from(r.querySelectorAll('.unos')).map(u => [Number(u.dataset.kljuc),
+                Array.from(u.classList).filter(c => c !== 'unos').sort().join(' ')])]);
+            const text = id => document.getElementById(id).textContent;
+            return {polozaj: text('mapa-polozaj'), korak: text('mapa-korak'), najava: text('mapa-najava'),
+                    racun: document.getElementById('mapa-racun').hidden ? '' : text('mapa-racun'),
+                    tabela: rows('mapa-tabela'),
+                    pre: document.getElementById('mapa-pre-okvir').hidden ? null : rows('mapa-pre')};""")
+        scene["funkcija"], scene["linije"] = self.highlighted("mapa-izvor-kod")
+        return scene
+
+    def map_walk(self):
+        """Every step of the operation shown paused (step mode), from the
+        first to the last by the next button; the page has found the
+        trace's last table to be the module's."""
+        self.assertEqual(self.text("mapa-model"), "")
+        scenes = [self.map_scene()]
+        while self.d.find_element("id", "mapa-sledeci").get_attribute("aria-disabled") != "true":
+            self.click("mapa-sledeci")
+            scenes.append(self.map_scene())
+        return scenes
 
 
 class ProgramiControls:

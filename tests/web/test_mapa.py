@@ -1,10 +1,15 @@
 """The hash map panel: hm_demo's run, every result named, the number fields, the chains as drawn, the entry just
-arrived, the counted words, a large table and its estimate, axe-core."""
+arrived, the counted words, a large table and its estimate; each operation step by step on the timeline with its
+index computation and its lines of korvel.cpp, a growth entry by entry in both tables, pause, slider and keys, the
+list and the run to a step, the exercises graded as the module decides, the one-screen figures; axe-core."""
+import pathlib
 import re
 
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
 
-from driver import both_languages, large_input, native
+from driver import SETTINGS, both_languages, large_input, native
 from panels import PanelTest
 
 
@@ -14,6 +19,7 @@ class TestMapa(PanelTest):
         out, _ = native("hm_demo")
         t = self.t
         self.tab("mapa")
+        self.map_speed(0)
         for _ in range(9):
             self.click("mapa-demo")
         self.assertEqual(self.text("mapa-rast"), t("mapa.rast", 8, 16, 7) + " " + t("mapa.rast.provereno"))
@@ -159,6 +165,7 @@ class TestMapa(PanelTest):
 
     def test_chains_are_boxes_linked_by_arrows(self):
         self.tab("mapa")
+        self.map_speed(0)
         self.init_map(1)
         for key in range(5):
             self.map_call("mapa-ubaci", key, key)
@@ -217,6 +224,7 @@ class TestMapa(PanelTest):
         t = self.t
         heard = lambda k, v: [t("mapa.opis.unos", k, v) + ", " + t("mapa.opis.stigao")]  # noqa: E731
         self.tab("mapa")
+        self.map_speed(0)
         for step in range(1, 41):
             self.click("mapa-demo")
             self.map_settled()
@@ -257,22 +265,26 @@ class TestMapa(PanelTest):
     def recorded_growth(self):
         return self.d.execute_script("return rast")
 
-    def test_the_growth_is_animated_with_its_state_exposed(self):
+    def test_the_growth_plays_on_the_timeline_with_its_state_exposed(self):
         self.tab("mapa")
+        self.map_speed(3)
         for _ in range(8):
             self.click("mapa-demo")
+        self.map_settled()
         self.record_growth()
         self.click("mapa-demo")  # 7 entries in 8 buckets: the table grows first
         self.assertEqual(self.d.execute_script(
-            "return [document.getElementById('panel-mapa').getAttribute('aria-busy'),"
-            " document.getElementById('mapa-tabela').dataset.animacija]"), ["true", "radi"])
+            "return document.getElementById('panel-mapa').getAttribute('aria-busy')"), "true")
         self.map_settled()
         recorded = self.recorded_growth()
-        # The 7 old entries arrive one by one, then the table with the new one.
-        self.assertEqual(recorded["unosi"], list(range(9)))
-        self.assertEqual(recorded["stanja"][0][1], "radi")
+        # The new table drawn empty, then the whole table drawn once more only
+        # where a step changes more than a few buckets; the drawing never moves
+        # on its own, the timeline keeps the panel busy while it plays.
+        self.assertEqual(recorded["unosi"][0], 0)
+        self.assertEqual({tuple(state) for state in recorded["stanja"]} - {("true", "gotovo"), (None, "gotovo")}, set())
         self.assertEqual(recorded["stanja"][-1], [None, "gotovo"])
         self.assertEqual(self.arrived()[0], ["7"])
+        self.assertEqual(len(self.d.find_elements(By.CSS_SELECTOR, "#mapa-tabela .unos")), 8)
 
     def test_reduced_motion_shows_the_grown_table_at_once(self):
         self.d.execute_cdp_cmd("Emulation.setEmulatedMedia",
@@ -287,6 +299,7 @@ class TestMapa(PanelTest):
             self.assertEqual(self.text("mapa-rast"), self.t("mapa.rast", 8, 16, 7) + " " + self.t("mapa.rast.provereno"))
             recorded = self.recorded_growth()
             self.assertEqual(recorded["unosi"], [8])
+            self.assertEqual(self.d.find_element("id", "mapa-brzina").get_attribute("value"), "0")
             self.assertEqual({tuple(state) for state in recorded["stanja"]} - {(None, "gotovo")}, set())
             self.assertEqual(self.arrived()[0], ["7"])
         finally:
@@ -299,6 +312,7 @@ class TestMapa(PanelTest):
                  "en": ["table of 2 buckets", "table of 8 buckets", "table of 32 buckets", "16 -> 32 buckets,",
                         "a chain of 1 entry:"]}[code]
         self.tab("mapa")
+        self.map_speed(0)
         shown = [self.init_map(1), self.init_map(3), self.init_map(5)]
         self.init_map(4)
         for key in range(14):
@@ -353,6 +367,7 @@ class TestMapa(PanelTest):
     @both_languages
     def test_large_table_is_drawn_by_its_first_non_empty_buckets(self, code):
         self.tab("mapa")
+        self.map_speed(0)
         self.type_into("mapa-stepen", "24")
         self.hold("mapa-init", f"hm_inicijalizuj(24) ({code})")
         self.assertTrue(self.text("mapa-poruka").startswith(self.t(
@@ -380,14 +395,15 @@ class TestMapa(PanelTest):
     @both_languages
     def test_axe_finds_nothing_in_the_hash_map_panel(self, code):
         self.tab("mapa")
+        self.map_speed(3)
         for _ in range(9):  # the ninth step grows the table first
             self.click("mapa-demo")
         self.assertEqual(self.d.execute_script(
-            "return [document.getElementById('panel-mapa').getAttribute('aria-busy'),"
-            " document.getElementById('mapa-tabela').dataset.animacija]"), ["true", "radi"])
+            "return document.getElementById('panel-mapa').getAttribute('aria-busy')"), "true")
         self.axe("the hash map while growing to 16 buckets")
         self.map_settled()
         self.axe("the hash map after growing to 16 buckets")
+        self.map_speed(0)
         for _ in range(41):
             self.click("mapa-demo")
         self.type_into("mapa-kljuc", "13")
@@ -403,3 +419,424 @@ class TestMapa(PanelTest):
         self.confirmation()
         self.axe("the hash map's question before a large table")
         self.click("dijalog-ne")
+
+    # ---- Each operation on the timeline, step by step.
+    def stepwise(self, exponent=3, seed=1, keys=()):
+        """A fresh map with the keys inserted at once, step mode on."""
+        self.tab("mapa")
+        self.map_speed(0)
+        self.init_map(exponent, seed)
+        if keys:
+            self.open_setup()
+            self.set_text("mapa-lista", " ".join(str(k) for k in keys))
+            self.click("mapa-ubaci-listu")
+        if not self.d.find_element("id", "mapa-koraci").is_selected():
+            self.click("mapa-koraci")
+        return self.map_record()
+
+    def open_setup(self):
+        """The set-up in one step, opened by its summary."""
+        if not self.d.execute_script("return document.querySelector('#panel-mapa details.postavka').open"):
+            self.d.find_element(By.CSS_SELECTOR, "#panel-mapa details.postavka summary").click()
+
+    def same_bucket(self, record, count, bucket=None):
+        """count keys from 1 up that share a bucket (the first that holds as many, or the one given)."""
+        buckets = {}
+        for key in range(1, 5000):
+            buckets.setdefault(self.map_bucket(record, key), []).append(key)
+        if bucket is None:
+            bucket = min(b for b, keys in buckets.items() if len(keys) >= count)
+        return bucket, buckets[bucket][:count]
+
+    def index_steps(self, scenes, record, key):
+        """The three steps of the index computation: each shows its part with the values worked out here."""
+        k32 = key % 2 ** 32
+        product = record["a"] * k32 % 2 ** 32
+        total = (product + record["b"]) % 2 ** 32
+        index = total >> (32 - record["bitovi"])
+        computing = [s for s in scenes if s["funkcija"] == "indeks"]
+        self.assertEqual(len(computing), 3)
+        parts = [f"= {product}", f"= {total}", f">> {32 - record['bitovi']} = {index}"]
+        for n, scene in enumerate(computing):
+            self.assertTrue(scene["linije"].split("\n")[0].strip().startswith(
+                "return (a * static_cast<uint32_t>(kljuc) + b) >> (32 - bitovi);"), scene["linije"])
+            self.assertIn(f"a = {record['a']}, b = {record['b']}, bitovi = {record['bitovi']}, kljuc = {key}",
+                          scene["linije"])
+            for m, part in enumerate(parts):
+                self.assertEqual(part in scene["racun"], m <= n, (scene["racun"], part))
+        marked = [row[0] for row in computing[-1]["tabela"] if "trenutna" in row[1]]
+        self.assertEqual(marked, [index])
+        return index
+
+    def changing(self, scenes, line):
+        """The first step whose marked lines hold the line."""
+        return next(n for n, s in enumerate(scenes) if line in s["linije"])
+
+    @both_languages
+    def test_an_insertion_into_an_empty_bucket_and_a_collision_step_by_step(self, code):
+        record = self.stepwise()
+        bucket, (x, y) = self.same_bucket(record, 2)
+        for key, before in ((x, []), (y, [x])):
+            self.map_call("mapa-ubaci", key, key * 10)
+            scenes = self.map_walk()
+            self.assertEqual(scenes[0]["funkcija"], "treba_rasti")
+            self.assertEqual(self.index_steps(scenes, record, key), bucket)
+            # The walk compares every key of the chain, from the head's sledeci.
+            compared = [[k for k, classes in row[2] if "trenutni" in classes] for s in scenes for row in s["tabela"]
+                        if row[0] == bucket and s["funkcija"] == "hm_ubaci" and "if (c->kljuc == kljuc)" in s["linije"]]
+            self.assertEqual([k for ks in compared for k in ks], before)
+            link = self.changing(scenes, "g->sledeci = novi;")
+            chain = lambda s: next(row[2] for row in s["tabela"] if row[0] == bucket)  # noqa: E731
+            self.assertEqual([k for k, _ in chain(scenes[link - 1])], before)
+            self.assertEqual(chain(scenes[link])[0][0], key)
+            self.assertLessEqual({"novi", "trenutni"}, set(chain(scenes[link])[0][1].split()))
+            self.assertEqual([k for k, _ in chain(scenes[link])], [key] + before)
+            self.assertIn("++m->broj_elemenata;", scenes[link]["linije"])
+            self.assertIn(f"m->broj_elemenata = {len(before) + 1}", scenes[link]["linije"])
+            # One polite announcement a click (the call's result) and one a step (its sentence).
+            self.assertEqual(scenes[0]["najava"], self.text("mapa-poruka"))
+            for scene in scenes[1:]:
+                self.assertEqual(scene["najava"], scene["korak"])
+            self.assertEqual(scenes[-1]["polozaj"], self.t("tok.polozaj", len(scenes), len(scenes)))
+        self.assertEqual(self.text("mapa-korak"), self.t("mapa.k.ulancan", y, bucket, 2))
+        self.shoot("mapa-korak-" + code)
+        # The step shown follows the language switch, its lines and values stay.
+        lines = self.map_scene()["linije"]
+        self.choose_language("en" if code == "sr" else "sr")
+        self.assertEqual(self.text("mapa-korak"), self.t("mapa.k.ulancan", y, bucket, 2))
+        self.assertEqual(self.map_scene()["linije"], lines)
+
+    def test_an_update_a_deletion_from_the_middle_and_a_miss_step_by_step(self):
+        record = self.stepwise()
+        bucket, (x, y, z, w) = self.same_bucket(record, 4)
+        self.click("mapa-koraci")
+        for key in (x, y, z):
+            self.map_call("mapa-ubaci", key, key)
+        self.click("mapa-koraci")
+        chain = lambda s: [k for row in s["tabela"] if row[0] == bucket for k, _ in row[2]]  # noqa: E731
+        # An update: the walk stops at the key, its value changes, the chain stays.
+        self.map_call("mapa-ubaci", y, -1)
+        scenes = self.map_walk()
+        self.index_steps(scenes, record, y)
+        update = self.changing(scenes, "c->vrednost = vrednost;")
+        self.assertIn(f"{y}: -1", self.d.execute_script(
+            "return document.querySelector('#mapa-tabela .korpa[data-korpa=\"' + arguments[0] + '\"]').textContent", bucket))
+        self.assertEqual(chain(scenes[update]), [z, y, x])
+        # A deletion from the chain's middle: the predecessor is linked to the successor.
+        self.map_call("mapa-obrisi", y)
+        scenes = self.map_walk()
+        self.index_steps(scenes, record, y)
+        unlink = self.changing(scenes, "prethodni->sledeci = c->sledeci;")
+        self.assertEqual(chain(scenes[unlink - 1]), [z, y, x])
+        self.assertEqual(chain(scenes[unlink]), [z, x])
+        for name, value in (("prethodni", z), ("c->kljuc", y), ("c->sledeci", x)):
+            self.assertIn(f"{name} = {value}", scenes[unlink]["linije"])
+        # A miss walks the whole chain and ends at null, changing nothing.
+        self.map_call("mapa-nadji", w)
+        scenes = self.map_walk()
+        self.index_steps(scenes, record, w)
+        visited = [k for s in scenes for row in s["tabela"] if row[0] == bucket for k, c in row[2] if "trenutni" in c]
+        self.assertEqual(visited, [z, x])
+        self.assertIn("c != nullptr; c = c->sledeci", scenes[-1]["linije"])
+        self.assertEqual({tuple(chain(s)) for s in scenes}, {(z, x)})
+        # A hit stores the value through the pointer.
+        self.map_call("mapa-nadji", x)
+        scenes = self.map_walk()
+        self.assertEqual(self.index_steps(scenes, record, x), bucket)
+        self.assertIn("*vrednost = c->vrednost;", scenes[-1]["linije"])
+        self.assertIn(f"c->vrednost = {x}", scenes[-1]["linije"])
+
+    def test_initialisation_and_destruction_step_by_step(self):
+        self.stepwise(exponent=3, keys=[1, 2, 3])
+        chains = sorted(row[0] for row in self.map_scene()["tabela"] if row[2])
+        # hm_unisti: a chain a step, in index order, then the array.
+        self.click("mapa-unisti")
+        scenes = self.map_walk()
+        self.assertEqual({s["funkcija"] for s in scenes}, {"hm_unisti"})
+        released = [s for s in scenes if "std::free(c);" in s["linije"]]
+        self.assertEqual([[r[0] for r in s["tabela"] if "trenutna" in r[1]][0] for s in released], chains)
+        for n, scene in enumerate(released):
+            self.assertEqual(sorted(r[0] for r in scene["tabela"] if r[2]), chains[n + 1:])
+        self.assertIn("m->korpe = nullptr;", scenes[-1]["linije"])
+        self.assertEqual(scenes[-1]["tabela"], [])
+        # hm_inicijalizuj: the exponent checked, a and b drawn, the heads made.
+        self.type_into("mapa-stepen", "2")
+        self.click("mapa-init")
+        scenes = self.map_walk()
+        self.assertEqual([s["funkcija"] for s in scenes], ["hm_inicijalizuj"] * 3)
+        record = self.map_record()
+        self.assertIn(f"p.a = {record['a']}, p.b = {record['b']}", scenes[1]["linije"])
+        self.assertIn("m->korpe = napravi_korpe(stepen);", scenes[2]["linije"])
+        self.assertEqual([r[0] for r in scenes[2]["tabela"]], [0, 1, 2, 3])
+        self.assertEqual([r[0] for r in scenes[1]["tabela"]], [])
+        # A refused exponent: one step, the range check and return 1.
+        self.type_into("mapa-stepen", "32")
+        self.click("mapa-init")
+        scenes = self.map_walk()
+        self.assertEqual(len(scenes), 1)
+        self.assertIn("return 1;", scenes[0]["linije"])
+        self.assertEqual([r[0] for r in scenes[0]["tabela"]], [0, 1, 2, 3])
+
+    @both_languages
+    def test_a_growth_moves_entry_by_entry_marked_in_both_tables(self, code):
+        self.stepwise(keys=range(7))
+        old = {row[0]: [k for k, _ in row[2]] for row in self.map_scene()["tabela"]}
+        self.map_call("mapa-ubaci", 7, 49)
+        new = self.map_record()
+        self.assertEqual(new["broj_korpi"], 16)
+        scenes = self.map_walk()
+        moves = [s for s in scenes if s["pre"] is not None and any("premesta" in c for r in s["tabela"] for _, c in r[2])]
+        order = [k for b in sorted(old) for k in old[b]]
+        self.assertEqual(len(moves), 7)
+        arrived = {}
+        for n, scene in enumerate(moves):
+            moving_old = [(r[0], k) for r in scene["pre"] for k, c in r[2] if "premesta" in c]
+            moving_new = [(r[0], k, i) for r in scene["tabela"] for i, (k, c) in enumerate(r[2]) if "premesta" in c]
+            key = order[n]
+            self.assertEqual(moving_old, [(next(b for b in old if key in old[b]), key)])
+            target = self.map_bucket(new, key)
+            # Marked in the new table too, at the front of its new chain, as the module puts it.
+            self.assertEqual(moving_new, [(target, key, 0)])
+            arrived.setdefault(target, []).insert(0, key)
+            self.assertEqual({r[0]: [k for k, _ in r[2]] for r in scene["tabela"] if r[2]}, arrived)
+            self.assertEqual(sum(len(r[2]) for r in scene["tabela"]), n + 1)
+            moved = [k for r in scene["pre"] for k, c in r[2] if "premesten" in c]
+            self.assertEqual(sorted(moved), sorted(order[:n]))
+            # The bucket looked at: the old one in the old table, the new one in the new.
+            self.assertEqual([r[0] for r in scene["pre"] if "trenutna" in r[1]], [moving_old[0][0]])
+            self.assertEqual([r[0] for r in scene["tabela"] if "trenutna" in r[1]], [target])
+            self.assertIn("nova_glava_lanca->sledeci = c;", scene["linije"])
+            self.assertIn(f">> 28 = {target}", scene["racun"])
+        self.shoot("mapa-rast-korak-" + code)
+        self.assertEqual(self.text("mapa-rast"), self.t("mapa.rast", 8, 16, 7) + " " + self.t("mapa.rast.provereno"))
+        self.axe("the hash map in the middle of a growth, step by step")
+
+    def test_pause_slider_and_keys(self):
+        self.tab("mapa")
+        self.map_speed(1)
+        self.init_map(3)
+        self.map_speed(0)
+        self.open_setup()
+        self.set_text("mapa-lista", "0 1 2 3 4 5 6")
+        self.click("mapa-ubaci-listu")
+        self.map_speed(1)
+        self.map_call("mapa-ubaci", 7, 7)
+        busy = "return document.getElementById('panel-mapa').getAttribute('aria-busy')"
+        self.assertEqual(self.d.execute_script(busy), "true")
+        self.click("mapa-pusti")  # pause
+        self.assertIsNone(self.d.execute_script(busy))
+        where = self.text("mapa-polozaj")
+        self.d.execute_script("""
+            const s = document.getElementById('mapa-vremenska-linija');
+            s.value = 4; s.dispatchEvent(new Event('input'));""")
+        total = int(re.findall(r"\d+", where)[-1])
+        self.assertEqual(self.text("mapa-polozaj"), self.t("tok.polozaj", 5, total))
+        first = self.map_scene()
+        table = self.d.find_element("id", "mapa-tabela")
+        table.send_keys(Keys.ARROW_RIGHT)
+        self.assertEqual(self.text("mapa-polozaj"), self.t("tok.polozaj", 6, total))
+        table.send_keys(Keys.ARROW_LEFT)
+        self.assertEqual(self.map_scene(), first)
+        # Not in a text field: there the arrows move the caret.
+        self.d.find_element("id", "mapa-kljuc").send_keys(Keys.ARROW_RIGHT)
+        self.assertEqual(self.text("mapa-polozaj"), self.t("tok.polozaj", 5, total))
+        table.send_keys(" ")
+        self.assertEqual(self.d.execute_script(busy), "true")
+        self.click("mapa-koraci")  # step mode pauses
+        self.assertIsNone(self.d.execute_script(busy))
+        self.click("mapa-koraci")
+        self.map_speed(0)
+        table.send_keys(" ")
+        self.assertEqual(self.text("mapa-polozaj"), self.t("tok.polozaj", total, total))
+        # A new operation ends the old timeline.
+        self.map_call("mapa-nadji", 3)
+        self.assertNotEqual(self.text("mapa-polozaj"), self.t("tok.polozaj", total, total))
+        self.assertEqual(self.map_scene()["funkcija"], "hm_nadji")
+
+    @both_languages
+    def test_a_list_in_one_step_and_hm_demo_to_any_step(self, code):
+        t = self.t
+        out, _ = native("hm_demo")
+        self.tab("mapa")
+        self.map_speed(0)
+        self.init_map(3)
+        self.open_setup()
+        self.set_text("mapa-lista", "5 12=144, 7 5=-5")
+        self.click("mapa-ubaci-listu")
+        self.assertEqual(self.text("mapa-poruka"), t("mapa.lista.gotovo", 4, 3, 1, 0, 8, 0))
+        boxes = self.d.execute_script(
+            "return Array.from(document.querySelectorAll('#mapa-tabela .unos')).map(e => e.textContent).sort()")
+        self.assertEqual(boxes, ["12: 144", "5: -5", "7: 7"])
+        for bad in ("5 x", "1=2=3", "2147483648", ""):
+            self.set_text("mapa-lista", bad)
+            self.click("mapa-ubaci-listu")
+            self.assertEqual(self.text("mapa-greska"), t("mapa.lista.duzina", 100000) if bad == "" else
+                             t("mapa.lista.greska", bad.split()[-1]))
+        self.set_text("mapa-lista", " ".join(map(str, range(50))))
+        self.click("mapa-ubaci-listu")
+        self.assertEqual(self.text("mapa-poruka"), t("mapa.lista.gotovo", 50, 47, 3, 4, 128, 0))
+        # hm_demo's run to step 52 in one click, then on to the end, then back to 3.
+        self.type_into("mapa-demo-korak", "52")
+        self.click("mapa-demo-do")
+        self.assertEqual(self.text("mapa-poruka"), t("mapa.demo", 52, 55, t(
+            "mapa.poziv", "hm_nadji(13)", 0, t("mapa.nadji.0", 13, 169))))
+        self.assertEqual(self.text("mapa-demo-izlaz"), "13 -> 169\n")
+        self.assertIn("broj_korpi 128, broj_elemenata 50,", self.text("mapa-podaci"))
+        self.type_into("mapa-demo-korak", "55")
+        self.click("mapa-demo-do")
+        self.assertEqual(self.text("mapa-demo-izlaz"), out)
+        self.type_into("mapa-demo-korak", "3")
+        self.click("mapa-demo-do")
+        self.assertEqual(self.text("mapa-poruka"), t("mapa.demo", 3, 55, t(
+            "mapa.poziv", "hm_ubaci(1, 1)", 0, t("mapa.ubaci.0.dodat"))))
+        for bad in ("0", "56", "x"):
+            self.type_into("mapa-demo-korak", bad)
+            self.click("mapa-demo-do")
+            self.assertEqual(self.text("mapa-greska"), t("mapa.broj.greska", t("mapa.polje.demo"), 1, 55))
+        self.axe("the hash map's set-up opened, after a run to a step")
+
+    # ---- The exercises, answered as worked out here from what the page shows.
+    def question(self, kind):
+        Select(self.d.find_element("id", "mapa-vezbe-vrsta")).select_by_value(kind)
+        self.click("mapa-vezbe-novo")
+        self.map_settled()
+        return [int(n) for n in re.findall(r"-?\d+", self.text("mapa-vezbe-pitanje").split(": ", 1)[1])]
+
+    def answer(self, text):
+        self.type_into("mapa-vezbe-odgovor", text)
+        self.click("mapa-vezbe-proveri")
+        return self.text("mapa-vezbe-ocena")
+
+    def drawn_chains(self):
+        return {row[0]: [k for k, _ in row[2]] for row in self.map_scene()["tabela"] if row[2]}
+
+    def relinked(self, chains, record, bits):
+        new = {}
+        for bucket in sorted(chains):
+            for key in chains[bucket]:
+                new.setdefault(self.map_bucket(record, key, bits), []).insert(0, key)
+        return new
+
+    @both_languages
+    def test_exercises_are_graded_as_the_module_decides(self, code):
+        t = self.t
+        self.tab("mapa")
+        self.map_speed(0)
+        self.d.execute_script("document.getElementById('mapa-vezbe').scrollIntoView()")
+        shot = False
+        for _ in range(3):
+            # A key's bucket.
+            a, b, size, bits, key = self.question("mapa.vezbe.vrsta.korpa")
+            bucket = self.map_bucket({"a": a, "b": b, "bitovi": bits}, key)
+            self.assertEqual(size, 2 ** bits)
+            self.assertEqual(self.answer(str(bucket)), t("vezbe.tacno", t("mapa.vezbe.korpa.odgovor", bucket)))
+            # Wrong at the shift, or without b (parting at the addition).
+            without_b = (a * (key % 2 ** 32) % 2 ** 32) >> (32 - bits)
+            other = next(j for j in range(size) if j not in (bucket, without_b))
+            for given, part in ((other, ">>"), (without_b, "+ b")):
+                if given == bucket:
+                    continue
+                wrong = self.answer(str(given))
+                self.assertTrue(wrong.startswith(t("vezbe.netacno", t("mapa.vezbe.korpa.odgovor", bucket))), wrong)
+                step = int(re.findall(r"\d+", wrong)[-1])
+                scene = self.map_scene()
+                self.assertEqual(scene["polozaj"].split()[1], str(step), wrong)
+                self.assertEqual(scene["funkcija"], "indeks")
+                self.assertTrue(scene["racun"].split("; ")[-1].startswith(part), scene["racun"])
+                if part == ">>":
+                    self.assertTrue(scene["racun"].endswith(f"= {bucket}"), scene["racun"])
+            # A chain after a growth by a key already present.
+            _, _, present, a, b, _, _, bucket = self.question("mapa.vezbe.vrsta.lanac")[:8]
+            chains = self.drawn_chains()
+            self.assertEqual(sum(len(c) for c in chains.values()), 7)
+            chain = self.relinked(chains, {"a": a, "b": b}, 4).get(bucket, [])
+            # Picked by clicking the entries in the drawing, in the chain's order.
+            self.type_into("mapa-vezbe-odgovor", "")
+            for k in chain:
+                self.d.find_element(By.CSS_SELECTOR, f'#mapa-tabela .unos[data-kljuc="{k}"]').click()
+            self.assertEqual(self.d.find_element("id", "mapa-vezbe-odgovor").get_attribute("value"),
+                             " ".join(map(str, chain)))
+            self.assertEqual(self.answer(" -> ".join(map(str, chain)) + " -> null"),
+                             t("vezbe.tacno", t("mapa.vezbe.lanac.odgovor", bucket, " -> ".join(map(str, chain)))))
+            if len(chain) >= 2:
+                wrong = self.answer(" ".join(map(str, reversed(chain))))
+                self.assertTrue(wrong.startswith(t("vezbe.netacno", "")[:8]), wrong)
+                scene = self.map_scene()
+                moving = [(r[0], k) for r in scene["tabela"] for k, c in r[2] if "premesta" in c]
+                self.assertEqual(moving, [(bucket, chain[-1])])
+                self.assertEqual([k for r in scene["pre"] for k, c in r[2] if "premesta" in c], [chain[-1]])
+                if not shot:
+                    self.d.execute_script("document.querySelector('#panel-mapa .tok').scrollIntoView()")
+                    self.shoot("mapa-vezbe-lanac-" + code)
+                    shot = True
+            # The insertion that grows.
+            entries, size, *keys = self.question("mapa.vezbe.vrsta.rast")
+            stored = {k for c in self.drawn_chains().values() for k in c}
+            self.assertEqual(len(stored), entries)
+            count, grows = entries, None
+            for k in keys:
+                if count / size > 0.75:
+                    grows = k
+                    break
+                count += k not in stored
+                stored.add(k)
+            self.assertIsNotNone(grows)
+            place = keys.index(grows)
+            self.assertEqual(self.answer(str(grows)), t("vezbe.tacno", t("mapa.vezbe.rast.odgovor", grows, place + 1)))
+            if place > 0:
+                wrong = self.answer(str(keys[place - 1]))
+                self.assertIn(t("mapa.vezbe.rast.odgovor", grows, place + 1), wrong)
+                scene = self.map_scene()
+                self.assertEqual(scene["funkcija"], "treba_rasti")
+                self.assertEqual(scene["korak"], t("mapa.k.raste.ne", *self.d.execute_script(
+                    "return document.getElementById('mapa-korak').textContent.match(/\\d+(\\.\\d+)?/g).slice(0, 3)")))
+        # Unreadable answers are not graded.
+        self.question("mapa.vezbe.vrsta.korpa")
+        self.assertEqual(self.answer("x y"), t("vezbe.nerazumljivo", t("mapa.vezbe.nerazumljivo.broj", "x y")))
+        self.shoot("mapa-vezbe-" + code)
+        self.axe("the hash map's exercises after a wrong answer")
+
+    def test_one_screen_at_both_widths(self):
+        figures = {}
+        for width, height in ((1280, 720), (375, 667)):
+            self.open_page()
+            self.d.set_window_size(width, height)
+            self.d.refresh()
+            self.wait_ready()
+            self.tab("mapa")
+            self.stepwise(keys=[1, 2, 3])
+            self.map_call("mapa-ubaci", 9, 9)
+            self.d.find_element(By.CSS_SELECTOR, "#panel-mapa details.postavka summary").click()
+            for _ in range(6):
+                self.click("mapa-sledeci")
+            # Wide: the timeline's bar at the top of the window; narrow: the page as the tab opens it.
+            self.d.execute_script("window.scrollTo(0, 0)")
+            if width == 1280:
+                self.d.execute_script("document.querySelector('#panel-mapa .tok').scrollIntoView()")
+            rects = self.d.execute_script("""
+                const box = e => { const r = e.getBoundingClientRect(); return [r.top, r.bottom, r.left, r.right]; };
+                const q = s => document.querySelector(s);
+                return {bar: box(q('#panel-mapa .tok')), table: box(q('#mapa-tabela')),
+                        row: box(q('#mapa-tabela .korpa.trenutna') || q('#mapa-tabela .korpa')),
+                        first: box(q('#mapa-tabela .korpa')),
+                        line: q('#mapa-izvor-kod .red.istaknuta') && box(q('#mapa-izvor-kod .red.istaknuta')),
+                        open: q('#mapa-izvor').open, view: [innerHeight, innerWidth]}""")
+            figures[width] = rects
+            shots = pathlib.Path(SETTINGS["shots"])
+            shots.mkdir(parents=True, exist_ok=True)
+            self.d.save_screenshot(str(shots / f"mapa-ekran-{width}.png"))
+            self.measured(f"hash map at {width}x{height}: bar {rects['bar'][:2]}, table top {rects['table'][0]:.0f}, "
+                          f"marked row {rects['row'][:2]}, marked line {rects['line'] and rects['line'][:2]}")
+            self.assertLessEqual(rects["bar"][1], height)
+            if width == 1280:
+                self.assertLessEqual(rects["row"][1], height)
+                # Controls, table and the highlighted lines together, the code beside the table.
+                self.assertIsNotNone(rects["line"])
+                self.assertLessEqual(rects["line"][1], height)
+                self.assertGreaterEqual(rects["line"][0], 0)
+                self.assertLessEqual(rects["table"][1], height)
+            else:
+                # The drawing starts on the first screen, its first bucket in view; the code one tap away.
+                self.assertLessEqual(rects["first"][1], height)
+                self.assertFalse(rects["open"])
+        self.d.set_window_size(1280, 900)

@@ -1,172 +1,34 @@
 // The hash map panel. Uses Tekstovi, Panel (the panel helper), Dijalog,
 // Brojevi (the fields), the bridge's Pogled of the module's records,
-// RastMape (the growth order) and ProcenaTabele (the cost of a large
-// table). Offers the global MapaPanel with its class Panel, built on a
-// Pogled.
+// RastMape (the growth order), TragMape (the operations' traces), TokMape
+// (their timeline), TabelaMape (the drawn tables) and ProcenaTabele (the
+// cost of a large table). Offers the global MapaPanel with its class Panel,
+// built on a Pogled, with the hooks the exercises use:
+//   postaviKljuceve(stepen, seme, parovi): a fresh map (srand with the seed,
+//     hm_inicijalizuj) with the [key, value] pairs inserted at once, drawn
+//     without a timeline; ubaciListu(parovi): pairs inserted at once;
+//   izvediOperaciju(op, kljuc, vrednost, {od}): 'ubaci', 'nadji' or
+//     'obrisi' on the timeline, opened paused at step od; tok: the timeline.
 //
-// The page keeps a copy of the non-empty chains and after each operation
-// reads again only the bucket it changed, or the whole table after a
-// growth; each growth is replayed from the chains held before the growing
-// insertion and checked against the module's new table.
+// Every operation calls the module at once (its result and the record are
+// shown at once) and then plays its trace on the timeline; after the last
+// step the module's own table is drawn. The page keeps a copy of the
+// non-empty chains and after each operation reads again only the bucket it
+// changed, or the whole table after a growth; each growth is replayed from
+// the chains held before the growing insertion and checked against the
+// module's new table.
 'use strict';
 
 // A property of window (var), as the page's drivers look it up there.
 var MapaPanel = (() => {
   const T = Tekstovi.t;
-  const CRTANE_KORPE = 256;  // tables up to this size show every bucket; larger ones their first non-empty buckets
   const BEZ_POTVRDE = 24;    // larger exponents ask first
   const MERNI_STEPEN = 21;   // the trial tables (40 MiB) whose building times give an estimate's rates
   const HIP_MIB = 2048;      // the page's module memory can grow to 2 GiB
   const DEMO_KLJUCEVI = 50;
   const DEMO_KORACI = 2 + DEMO_KLJUCEVI + 3;
   const NAJVECI_U32 = 4294967295;
-
-  function element(ime, klasa, tekst, roditelj) {
-    const e = document.createElement(ime);
-    if (klasa) e.className = klasa;
-    if (tekst !== undefined) e.textContent = tekst;
-    if (roditelj) roditelj.appendChild(e);
-    return e;
-  }
-  const skriven = (e) => { e.setAttribute('aria-hidden', 'true'); return e; };
-
-  // An arrow from one box of a chain to the next.
-  function strelica(roditelj) {
-    const svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
-    svg.setAttribute('class', 'strelica');
-    svg.setAttribute('width', '22');
-    svg.setAttribute('height', '10');
-    svg.innerHTML = '<line x1="0" y1="5" x2="15" y2="5"/><path d="M15,1 L22,5 L15,9 Z"/>';
-    roditelj.appendChild(skriven(svg));
-  }
-
-  // What a screen reader hears of a bucket instead of its boxes: the bucket
-  // and a list of its entries, the one just arrived said so.
-  function opisKorpe(korpa, i, lanac, stigao) {
-    if (lanac.length === 0) {
-      element('span', 'za-citac', T('mapa.opis.prazna', i), korpa);
-      return;
-    }
-    element('span', 'za-citac', T('mapa.opis.korpa', i, lanac.length), korpa);
-    const lista = element('ol', 'za-citac', undefined, korpa);
-    for (const unos of lanac) {
-      const stavka = element('li', '', T('mapa.opis.unos', unos.kljuc, unos.vrednost), lista);
-      if (unos.adresa === stigao) {
-        stavka.className = 'stigao';
-        stavka.textContent += ', ' + T('mapa.opis.stigao');
-      }
-    }
-  }
-
-  // One bucket: its head, an arrow to each entry in chain order, and null
-  // at the end; `stigao` is the address of the entry to mark as just arrived.
-  function korpaKutije(i, lanac, stigao) {
-    const korpa = element('div', 'korpa');
-    korpa.dataset.korpa = i;
-    korpa.setAttribute('role', 'listitem');
-    opisKorpe(korpa, i, lanac, stigao);
-    skriven(element('span', 'indeks', String(i), korpa));
-    skriven(element('span', 'glava', T('mapa.glava'), korpa));
-    for (const unos of lanac) {
-      strelica(korpa);
-      const kutija = element('span', unos.adresa === stigao ? 'unos stigao' : 'unos', unos.kljuc + ': ' + unos.vrednost,
-        korpa);
-      kutija.dataset.kljuc = unos.kljuc;
-      skriven(kutija);
-    }
-    strelica(korpa);
-    skriven(element('span', 'kraj-lanca', 'null', korpa));
-    return korpa;
-  }
-
-  // A drawn bucket whose entry `unos` is no longer marked as just arrived.
-  function odznaci(korpa, unos) {
-    const stavka = korpa.querySelector('li.stigao');
-    if (stavka) stavka.textContent = T('mapa.opis.unos', unos.kljuc, unos.vrednost);
-    for (const e of korpa.querySelectorAll('.stigao')) e.classList.remove('stigao');
-  }
-
-  // One drawn table: all of a small table, else its first non-empty
-  // buckets, with a note saying how many are left out. It holds what it
-  // shows, so that it can redraw a bucket or word itself again.
-  class CrtezTabele {
-    constructor(kontejner) {
-      this.kontejner = kontejner;
-      this.lanci = new Map();
-      this.brojKorpi = 0;
-      this.stigao = null;   // {adresa, korpa} of the entry marked as just arrived
-      this.korpe = new Map();  // bucket index -> its drawn element
-    }
-
-    prikazane() {
-      return this.brojKorpi <= CRTANE_KORPE ? Array.from({ length: this.brojKorpi }, (_, i) => i)
-        : RastMape.redomKorpi(this.lanci).slice(0, CRTANE_KORPE);
-    }
-
-    kutije(i) { return korpaKutije(i, this.lanci.get(i) || [], this.stigao && this.stigao.adresa); }
-
-    napomena() {
-      const n = this.lanci.size;
-      this.beleska.hidden = this.brojKorpi <= CRTANE_KORPE;
-      this.beleska.textContent = this.beleska.hidden ? ''
-        : T('mapa.korpe.vise', this.brojKorpi, n, Math.min(n, CRTANE_KORPE), Math.max(0, n - CRTANE_KORPE));
-    }
-
-    // The whole table drawn afresh.
-    nacrtaj(lanci, brojKorpi, stigao = null) {
-      Object.assign(this, { lanci, brojKorpi, stigao });
-      this.kontejner.textContent = '';
-      this.beleska = element('p', 'pomoc', '', this.kontejner);
-      this.lista = element('div', 'lanci', undefined, this.kontejner);
-      this.lista.setAttribute('role', 'list');
-      this.korpe = new Map(this.prikazane().map((i) => [i, this.lista.appendChild(this.kutije(i))]));
-      this.napomena();
-    }
-
-    // The same table with bucket `promenjena` changed: only that bucket is
-    // drawn again, and those that enter or leave the buckets drawn; the
-    // entry that arrived before loses its mark.
-    osvezi(lanci, promenjena, stigao = null) {
-      const ranije = stigao && this.stigao && stigao.adresa === this.stigao.adresa ? null : this.stigao;
-      Object.assign(this, { lanci, stigao });
-      const cilj = this.prikazane();
-      this.ukloni(new Set(cilj));
-      let iza = null;
-      for (const i of cilj.reverse()) {
-        iza = this.korpe.has(i) && i !== promenjena ? this.zadrzi(i, ranije) : this.nacrtajKorpu(i, iza);
-      }
-      this.napomena();
-    }
-    // Takes away the buckets drawn that are no longer among those to draw.
-    ukloni(ostaju) {
-      for (const [i, e] of this.korpe) {
-        if (!ostaju.has(i)) {
-          e.remove();
-          this.korpe.delete(i);
-        }
-      }
-    }
-    // Bucket i drawn afresh, in its place or before `iza`.
-    nacrtajKorpu(i, iza) {
-      const nova = this.kutije(i);
-      const stara = this.korpe.get(i);
-      if (stara) stara.replaceWith(nova); else this.lista.insertBefore(nova, iza);
-      this.korpe.set(i, nova);
-      return nova;
-    }
-    // Bucket i as drawn, without the mark of the entry that arrived before.
-    zadrzi(i, ranije) {
-      const e = this.korpe.get(i);
-      const unos = ranije && ranije.korpa === i && (this.lanci.get(i) || []).find((u) => u.adresa === ranije.adresa);
-      if (unos) odznaci(e, unos);
-      return e;
-    }
-
-    // The table in the language of the moment.
-    prevedi() {
-      if (this.lista) this.nacrtaj(this.lanci, this.brojKorpi, this.stigao);
-    }
-  }
+  const NAJVISE_U_LISTI = 100000;
 
   // The map record in the module and its chains, read through the bridge.
   class ZapisMape {
@@ -201,6 +63,9 @@ var MapaPanel = (() => {
     }
   }
 
+  // Comparable text of a table: each bucket with its entries' keys and values.
+  const sadrzaj = (lanci) =>
+    JSON.stringify(RastMape.redomKorpi(lanci).map((i) => [i, lanci.get(i).map((unos) => [unos.kljuc, unos.vrednost])]));
   // Comparable text of a table: each bucket with its nodes' addresses.
   const adrese = (lanci) =>
     JSON.stringify(RastMape.redomKorpi(lanci).map((i) => [i, lanci.get(i).map((unos) => unos.adresa)]));
@@ -217,18 +82,21 @@ var MapaPanel = (() => {
       // table, and by a table built almost wholly on such memory.
       this.novaMemorija = { proba: null, gradnja: null };
       this.demo = null;         // hm_demo's run in progress: {korak, izlaz}
-      this.animacija = null;
       this.rezultat = null;     // the last call's result, as the function that words it
-      this.tabela = new CrtezTabele(this.ui.el('mapa-tabela'));
-      this.pre = new CrtezTabele(this.ui.el('mapa-pre'));
+      this.bezToka = false;     // operations draw their end at once, with no timeline
+      this.tabela = new TabelaMape.CrtezTabele(this.ui.el('mapa-tabela'));
+      this.pre = new TabelaMape.CrtezTabele(this.ui.el('mapa-pre'));
+      this.tok = new TokMape(this.ui, this.tabela, this.pre);
       this.poveziDugmad();
+      this.ui.pisi('mapa-lista-pomoc', Tekstovi.poruka('mapa.pomoc.lista', NAJVISE_U_LISTI));
       this.ui.naPromenuJezika(() => {
         this.podaci();
         this.tabela.prevedi();
         this.pre.prevedi();
       });
-      this.prikazi();
-      this.stanjeAnimacije(false);
+      this.ocisti();
+      this.nacrtajModul();
+      this.stanjeAnimacije();
     }
 
     // ---- messages, worded again on a change of language
@@ -244,7 +112,8 @@ var MapaPanel = (() => {
       this.ui.pisi('mapa-poruka', null);
       this.ui.pisi('mapa-greska', f);
     }
-    // A click that gives a result announces it once, with the growth it caused.
+    // A click that gives a result announces it once, with the growth it
+    // caused; the steps the learner goes to are announced by the timeline.
     klik(id, posao) {
       this.ui.el(id).addEventListener('click', async () => {
         this.rezultat = null;
@@ -277,30 +146,40 @@ var MapaPanel = (() => {
         : T('mapa.podaci', z.broj_korpi, z.broj_elemenata, (z.broj_elemenata / z.broj_korpi).toFixed(3), z.stepen,
           z.a, z.b, z.bitovi);
     }
-    // The drawings' state, which keeps the panel busy while they move.
-    stanjeAnimacije(radi) {
-      for (const id of ['mapa-tabela', 'mapa-pre']) this.ui.el(id).dataset.animacija = radi ? 'radi' : 'gotovo';
+    // The drawings never move on their own: the timeline keeps the panel
+    // busy while it plays.
+    stanjeAnimacije() {
+      for (const id of ['mapa-tabela', 'mapa-pre']) this.ui.el(id).dataset.animacija = 'gotovo';
     }
-    zaustaviAnimaciju() {
-      if (this.animacija === null) return;
-      clearTimeout(this.animacija);
-      this.animacija = null;
-      this.stanjeAnimacije(false);
+    // A new operation: the last growth's old table and note go.
+    ocisti() {
+      this.ui.el('mapa-pre-okvir').hidden = true;
+      this.ui.pisi('mapa-rast', null);
     }
     // Shows the module's table; with `korpa`, only that bucket changed
     // since the table now drawn was drawn.
-    prikazi(korpa, stigao = null) {
-      const prekinuta = this.animacija !== null;
-      this.zaustaviAnimaciju();
-      this.ui.el('mapa-pre-okvir').hidden = true;
-      this.ui.pisi('mapa-rast', null);
+    nacrtajModul(korpa, stigao = null) {
       const n = this.zapis.brojKorpi();
-      if (korpa !== undefined && !prekinuta && this.tabela.brojKorpi === n) {
+      if (korpa !== undefined && this.tabela.brojKorpi === n) {
         this.tabela.osvezi(this.lanci, korpa, stigao);
       } else {
         this.tabela.nacrtaj(this.lanci, n, stigao);
       }
       this.podaci();
+    }
+    // An operation's trace on the timeline, the module's table drawn after
+    // its last step; without a timeline, that table at once. With `od`, the
+    // timeline opens paused at that step.
+    izvedi(trag, kraj, od = null) {
+      this.podaci();
+      this.ui.pisi('mapa-model', sadrzaj(trag.tabela.lanci) === sadrzaj(this.lanci) &&
+        trag.tabela.brojKorpi === this.zapis.brojKorpi() ? null : Tekstovi.poruka('mapa.trag.greska'));
+      if (this.bezToka) {
+        this.tok.zavrsi();
+        kraj();
+        return;
+      }
+      this.tok.pokreni(trag, { kraj, od });
     }
     osveziKorpu(i) {
       const lanac = this.zapis.lanac(i);
@@ -315,28 +194,30 @@ var MapaPanel = (() => {
       if (posle.broj_korpi !== pre.broj_korpi) return 'mapa.ubaci.1.unos.rast';
       return RastMape.raste(pre) ? 'mapa.ubaci.1.rast' : 'mapa.ubaci.1.unos';
     }
-    ubaci(k, v) {
+    ubaci(k, v, od = null) {
       const pre = this.zapis.stanje();
+      const lanciPre = new Map(this.lanci);
       const kod = this.m._hm_ubaci(this.zapis.adresa, k, v);
       const posle = this.zapis.stanje();
       const tekst = this.znacenjeUbacivanja(kod, pre, posle);
+      this.ocisti();
       this.poruka(() => T('mapa.poziv', `hm_ubaci(${k}, ${v})`, kod, T(tekst)));
-      if (pre.korpe === 0) {
-        this.prikazi();
-      } else if (posle.broj_korpi !== pre.broj_korpi) {
-        this.rast(pre, posle, k);
-      } else {
+      let kraj = () => this.nacrtajModul();
+      if (pre.korpe !== 0 && posle.broj_korpi !== pre.broj_korpi) {
+        kraj = this.rast(pre, posle, k);
+      } else if (pre.korpe !== 0) {
         const korpa = RastMape.korpa(posle, k);
         this.osveziKorpu(korpa);
         const dodat = posle.broj_elemenata > pre.broj_elemenata ? this.lanci.get(korpa)[0] : null;
-        this.prikazi(korpa, dodat && { adresa: dodat.adresa, korpa });
+        kraj = () => this.nacrtajModul(korpa, dodat && { adresa: dodat.adresa, korpa });
       }
+      this.izvedi(TragMape.ubaci(pre, lanciPre, k, v, posle, kod), kraj, od);
       return kod;
     }
 
-    // A growth: the table before it, then the entries arriving in their new
-    // chains in the order the module relinks them, then the module's table,
-    // checked against that replay.
+    // A growth: its note, checked by replaying the relinks from the chains
+    // before it against the module's new table, which is drawn after the
+    // timeline (returned as the function that draws it).
     rast(pre, posle, k) {
       const lanciPre = this.lanci;
       this.lanci = this.zapis.sviLanci();
@@ -345,42 +226,13 @@ var MapaPanel = (() => {
       let predvidjeno = RastMape.posleRasta(lanciPre, posle);
       if (dodat) predvidjeno = RastMape.posleUbacivanja(predvidjeno, posle, dodat).lanci;
       const slaze = adrese(predvidjeno) === adrese(this.lanci);
-      this.prikazi();
-      this.ui.el('mapa-pre-okvir').hidden = false;
-      this.pre.nacrtaj(lanciPre, pre.broj_korpi);
       this.ui.pisi('mapa-rast', () => T('mapa.rast', pre.broj_korpi, posle.broj_korpi, pre.broj_elemenata) + ' ' +
         T(slaze ? 'mapa.rast.provereno' : 'mapa.rast.greska'));
-      this.dolasci(RastMape.premestanja(lanciPre, posle), posle.broj_korpi,
-        dodat && { adresa: dodat.adresa, korpa: korpaNovog });
-    }
-    // The relinks one by one, each arrival marked, then the module's table;
-    // with reduced motion, the module's table at once.
-    dolasci(premestanja, brojKorpi, stigao) {
-      const kraj = () => {
-        this.animacija = null;
-        this.tabela.nacrtaj(this.lanci, brojKorpi, stigao);
-        this.stanjeAnimacije(false);
+      return () => {
+        this.ui.el('mapa-pre-okvir').hidden = false;
+        if (this.bezToka) this.pre.nacrtaj(lanciPre, pre.broj_korpi);
+        this.nacrtajModul(korpaNovog, dodat && { adresa: dodat.adresa, korpa: korpaNovog });
       };
-      if (Panel.smanjenoKretanje()) {
-        kraj();
-        return;
-      }
-      const sada = new Map();
-      const takt = Math.max(15, Math.min(150, 3000 / Math.max(1, premestanja.length)));
-      let korak = 0;
-      const sledeci = () => {
-        if (korak === premestanja.length) {
-          kraj();
-          return;
-        }
-        const premestanje = premestanja[korak++];
-        RastMape.premesti(sada, premestanje);
-        this.tabela.nacrtaj(sada, brojKorpi, { adresa: premestanje.unos.adresa, korpa: premestanje.korpa });
-        this.animacija = setTimeout(sledeci, takt);
-      };
-      this.stanjeAnimacije(true);
-      this.tabela.nacrtaj(sada, brojKorpi);
-      this.animacija = setTimeout(sledeci, takt);
     }
 
     // ---- hm_inicijalizuj and hm_unisti
@@ -388,6 +240,8 @@ var MapaPanel = (() => {
     // any other goes to the module on the live record, which refuses it.
     inicijalizuj(w, seme) {
       if (w < 1 || w > 31) return this.odbij(w);
+      const unisten = TragMape.unisti(this.zapis.stanje(), this.lanci);
+      const bilaJe = this.zapis.polje('korpe') !== 0;
       this.m._hm_unisti(this.zapis.adresa);
       this.m._most_srand(seme);
       const hip = this.m.HEAPU8.length;
@@ -396,18 +250,24 @@ var MapaPanel = (() => {
       const trajanje = performance.now() - pocetak;
       if (kod === 0) this.zapamtiBrzinu(w, trajanje, this.m.HEAPU8.length - hip);
       this.lanci = new Map();
-      this.prikazi();
+      this.ocisti();
       this.poruka(() => {
         const tekst = kod === 0 ? T('mapa.init.0', ProcenaTabele.korpi(w))
           : T(ProcenaTabele.trazi(w) ? 'mapa.init.1.memorija' : 'mapa.init.1.size_t', w, ProcenaTabele.korpi(w));
         return T('mapa.poziv', `hm_inicijalizuj(${w})`, kod, tekst) + ' ' + T('mapa.seme', seme, trajanje.toFixed(0));
       });
+      const trag = TragMape.inicijalizuj(w, this.zapis.stanje(), kod);
+      if (bilaJe) trag.koraci = [...unisten.koraci, ...trag.koraci];
+      this.izvedi(trag, () => this.nacrtajModul());
       return kod;
     }
     odbij(w) {
+      const pre = this.zapis.stanje();
       const kod = this.m._hm_inicijalizuj(this.zapis.adresa, w);
-      this.prikazi();
+      this.ocisti();
       this.poruka(() => T('mapa.poziv', `hm_inicijalizuj(${w})`, kod, T(kod === 1 ? 'mapa.init.opseg' : 'mapa.neslaganje')));
+      const trag = TragMape.inicijalizuj(w, pre, kod, { brojKorpi: this.zapis.brojKorpi(), lanci: this.lanci });
+      this.izvedi(trag, () => this.nacrtajModul());
       return kod;
     }
     // A large table built almost wholly on memory the heap grew to for it
@@ -466,30 +326,37 @@ var MapaPanel = (() => {
       this.inicijalizuj(w, seme);
     }
     unisti() {
+      const trag = TragMape.unisti(this.zapis.stanje(), this.lanci);
       this.m._hm_unisti(this.zapis.adresa);
       this.lanci = new Map();
-      this.prikazi();
+      this.ocisti();
       this.poruka(() => T('mapa.unisti'));
+      this.izvedi(trag, () => this.nacrtajModul());
     }
 
     // ---- hm_nadji and hm_obrisi
-    nadji(k) {
+    nadji(k, od = null) {
+      const trag = TragMape.nadji(this.zapis.stanje(), this.lanci, k);
       const kod = this.m._hm_nadji(this.zapis.adresa, k, this.vrednostOut);
       const nadjena = this.m.HEAP32[this.vrednostOut >> 2];
       const bez = this.zapis.polje('korpe') === 0 ? 'mapa.nadji.2.null' : 'mapa.nadji.2';
       this.poruka(() => T('mapa.poziv', `hm_nadji(${k})`, kod, kod === 0 ? T('mapa.nadji.0', k, nadjena) : T(bez)));
+      this.izvedi(trag, () => this.podaci(), od);
       return kod === 0 ? nadjena : null;
     }
-    obrisi(k) {
+    obrisi(k, od = null) {
+      const pre = this.zapis.stanje();
+      const trag = TragMape.obrisi(pre, new Map(this.lanci), k);
       const kod = this.m._hm_obrisi(this.zapis.adresa, k);
+      let kraj = () => this.podaci();
       if (kod === 0) {
         const korpa = RastMape.korpa(this.zapis.stanje(), k);
         this.osveziKorpu(korpa);
-        this.prikazi(korpa, this.tabela.stigao);
-      } else {
-        this.prikazi();
+        kraj = () => this.nacrtajModul(korpa, this.tabela.stigao);
       }
+      this.ocisti();
       this.poruka(() => T('mapa.poziv', `hm_obrisi(${k})`, kod, T('mapa.obrisi.' + kod)));
+      this.izvedi(trag, kraj, od);
     }
 
     // ---- hm_demo's whole run, one call a click: srand and hm_inicijalizuj
@@ -533,6 +400,84 @@ var MapaPanel = (() => {
       if (kraj) this.demo = null;
     }
 
+    // hm_demo's run up to step n (1 to 55) at once, from the start when n is
+    // not ahead of the step reached; the step n itself plays on the timeline.
+    demoDo(n) {
+      if (this.demo === null || n <= this.demo.korak) {
+        this.demo = null;
+        this.bezToka = n > 1;
+        this.demoKlik();
+      }
+      while (this.demo !== null && this.demo.korak < n) {
+        this.bezToka = this.demo.korak < n - 1;
+        this.demoKlik();
+      }
+      this.bezToka = false;
+    }
+
+    // ---- a list of keys, or key=value pairs, inserted in order at once.
+    // A key alone gets itself as its value.
+    procitajListu(tekst) {
+      const delovi = tekst.split(/[\s,;]+/).filter((d) => d !== '');
+      if (delovi.length === 0 || delovi.length > NAJVISE_U_LISTI) {
+        this.greska(() => T('mapa.lista.duzina', NAJVISE_U_LISTI));
+        return null;
+      }
+      const parovi = [];
+      for (const deo of delovi) {
+        const [k, v, visak] = deo.split('=');
+        const kljuc = Brojevi.kljuc32(k);
+        const vrednost = v === undefined ? kljuc : Brojevi.kljuc32(v);
+        if (kljuc === null || vrednost === null || visak !== undefined) {
+          this.greska(() => T('mapa.lista.greska', deo));
+          return null;
+        }
+        parovi.push([kljuc, vrednost]);
+      }
+      return parovi;
+    }
+    ubaciListu(parovi) {
+      const pre = this.zapis.stanje();
+      if (pre.korpe === 0) {
+        this.ubaci(parovi[0][0], parovi[0][1]);
+        return;
+      }
+      let dodato = 0;
+      let rasta = 0;
+      let neuspelo = 0;
+      for (const [k, v] of parovi) {
+        const elemenata = this.zapis.polje('broj_elemenata');
+        const korpi = this.zapis.polje('broj_korpi');
+        if (this.m._hm_ubaci(this.zapis.adresa, k, v) !== 0) neuspelo += 1;
+        dodato += this.zapis.polje('broj_elemenata') - elemenata;
+        rasta += this.zapis.polje('broj_korpi') !== korpi ? 1 : 0;
+      }
+      this.lanci = this.zapis.sviLanci();
+      this.ocisti();
+      this.tok.zavrsi();
+      this.tabela.nacrtaj(this.lanci, this.zapis.brojKorpi());
+      this.podaci();
+      const n = parovi.length;
+      const korpi = this.zapis.polje('broj_korpi');
+      this.poruka(() => T('mapa.lista.gotovo', n, dodato, n - dodato - neuspelo, rasta, korpi, neuspelo));
+    }
+
+    // ---- hooks for the exercises
+    // A fresh map (exponent, seed) with the pairs inserted at once.
+    postaviKljuceve(stepen, seme, parovi) {
+      this.demo = null;
+      this.bezToka = true;
+      this.inicijalizuj(stepen, seme);
+      this.bezToka = false;
+      if (parovi.length) this.ubaciListu(parovi);
+    }
+    // One operation on the timeline, opened at step od.
+    izvediOperaciju(op, kljuc, vrednost, { od = 0 } = {}) {
+      if (op === 'ubaci') this.ubaci(kljuc, vrednost, od);
+      else if (op === 'nadji') this.nadji(kljuc, od);
+      else this.obrisi(kljuc, od);
+    }
+
     poveziDugmad() {
       const kljuc = () => this.kljuc('mapa-kljuc', 'mapa.polje.kljuc');
       this.klik('mapa-init', () => this.pokreniInicijalizaciju());
@@ -545,8 +490,16 @@ var MapaPanel = (() => {
       this.klik('mapa-nadji', () => { const k = kljuc(); if (k !== null) this.nadji(k); });
       this.klik('mapa-obrisi', () => { const k = kljuc(); if (k !== null) this.obrisi(k); });
       this.klik('mapa-demo', () => this.demoKlik());
+      this.klik('mapa-demo-do', () => {
+        const n = this.broj('mapa-demo-korak', 1, DEMO_KORACI, 'mapa.polje.demo');
+        if (n !== null && (this.demo !== null || this.seme() !== null)) this.demoDo(n);
+      });
+      this.klik('mapa-ubaci-listu', () => {
+        const parovi = this.procitajListu(this.ui.el('mapa-lista').value);
+        if (parovi !== null) this.ubaciListu(parovi);
+      });
     }
   }
 
-  return { Panel: PanelMape };
+  return { Panel: PanelMape, ZapisMape };
 })();

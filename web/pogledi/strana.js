@@ -1,7 +1,7 @@
 // The page's header and tabs, and the panels once the structures' module
 // has started.
 // Uses: Tekstovi, Memorija, Klizanje, the panels' views (AvlPogled, AvlVezbe,
-// StabloPogled, StabloVezbe, MapaPanel, ProgramiPogled). Offers: window.strana, the panels built, and
+// StabloPogled, StabloVezbe, MapaPanel, MapaVezbe, ProgramiPogled). Offers: window.strana, the panels built, and
 // document.body's data-spremno="da" once they are.
 'use strict';
 
@@ -61,12 +61,14 @@
     const pogled = new Memorija.Pogled(instanca);
     const avl = new AvlPogled(pogled);
     const stablo = new StabloPogled(pogled);
+    const mapa = new MapaPanel.Panel(pogled);
     window.strana = {
       avl,
       avlVezbe: new AvlVezbe(avl),
       stablo,
       stabloVezbe: new StabloVezbe(stablo),
-      mapa: new MapaPanel.Panel(pogled),
+      mapa,
+      mapaVezbe: new MapaVezbe(mapa, pogled),
       programi: new ProgramiPogled(),
     };
     stanje = null;
