@@ -722,7 +722,7 @@ class TestMapa(PanelTest):
         t = self.t
         self.tab("mapa")
         self.map_speed(0)
-        self.d.execute_script("document.getElementById('mapa-vezbe').scrollIntoView()")
+        self.click("mapa-vezbe-otvori")
         shot = False
         for _ in range(3):
             # A key's bucket.
@@ -795,6 +795,40 @@ class TestMapa(PanelTest):
         self.assertEqual(self.answer("x y"), t("vezbe.nerazumljivo", t("mapa.vezbe.nerazumljivo.broj", "x y")))
         self.shoot("mapa-vezbe-" + code)
         self.axe("the hash map's exercises after a wrong answer")
+
+    def test_exercises_leave_the_panels_rand_alone(self):
+        """A growth in the panel after an exercise draws the a and b that the
+        same map set up by hand draws: the grading seeds rand elsewhere."""
+        self.tab("mapa")
+        self.map_speed(0)
+        self.click("mapa-vezbe-otvori")
+        _, _, _, a, b, _, _, bucket = self.question("mapa.vezbe.vrsta.lanac")[:8]
+        task = self.d.execute_script("return strana.mapaVezbe.vezbe.pitanje.zadatak")
+        exponent, seed = (int(self.d.find_element("id", i).get_attribute("value")) for i in ("mapa-stepen", "mapa-seme"))
+        self.assertEqual((exponent, seed), (task["stepen"], task["seme"]))
+        # Answered right, so that the panel's map stays the question's (a wrong one replays the growth there).
+        chain = self.relinked(self.drawn_chains(), {"a": a, "b": b}, 4).get(bucket, [])
+        self.assertTrue(self.answer(" ".join(map(str, chain)) or "null").startswith(self.t("vezbe.tacno", "")[:6]))
+        new_key = max(task["kljucevi"]) + 1
+
+        def grown():
+            before = self.map_record()
+            self.map_call("mapa-ubaci", new_key, new_key)
+            self.map_settled()
+            after = self.map_record()
+            self.assertGreater(after["bitovi"], before["bitovi"], "the insertion did not grow the table")
+            return before["a"], before["b"], after["a"], after["b"]
+        after_exercise = grown()
+        self.open_page()
+        self.tab("mapa")
+        self.map_speed(0)
+        self.init_map(exponent, seed)
+        for key in task["kljucevi"]:
+            self.map_call("mapa-ubaci", key, key)
+        self.map_settled()
+        by_hand = grown()
+        self.measured(f"a, b before and after the growth: {after_exercise} after an exercise, {by_hand} by hand")
+        self.assertEqual(after_exercise, by_hand)
 
     def test_one_screen_at_both_widths(self):
         figures = {}

@@ -3,6 +3,7 @@ import re
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
 
 from driver import COLOURS, flat_items, both_languages, contrast, page_path
 from panels import PanelTest
@@ -489,6 +490,63 @@ class TestStrana(PanelTest):
             self.rects("#avl-izvor-kod .red.istaknuta")), 10, "the highlighted line never came into view")[0]
         box = self.rects("#avl-izvor-kod")[0]
         self.assertTrue(box["top"] - 0.5 <= line["top"] and line["bottom"] <= box["bottom"] + 0.5, (line, box))
+
+    # ---- The exercises beside the drawing they ask about.
+    EXERCISES = (("avl", "avl.vezbe.vrsta.neuravnotezen", "#avl-crtez g.cvor"),
+                 ("stablo", "stablo.vezbe.vrsta.roditelj", "#stablo-crtez g.cvor"),
+                 ("mapa", "mapa.vezbe.vrsta.lanac", "#mapa-tabela .korpa"))
+
+    def exercise_asked(self, width, height, prefix, kind):
+        """The page at width x height, the panel's exercises opened and a
+        question of the kind asked."""
+        self.viewport(width, height)
+        self.d.get(page_path().as_uri())
+        self.wait_ready()
+        self.tab(prefix)
+        self.assertFalse(self.d.execute_script("return document.getElementById(arguments[0]).open", prefix + "-vezbe-okvir"))
+        self.click(prefix + "-vezbe-otvori")
+        Select(self.d.find_element(By.ID, prefix + "-vezbe-vrsta")).select_by_value(kind)
+        self.click(prefix + "-vezbe-novo")
+        self.wait_idle(prefix)
+        self.settled(prefix + "-crtez") if prefix != "mapa" else None
+        self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), prefix + "-vezbe-odgovor")
+
+    @both_languages
+    def test_an_exercise_stands_beside_its_drawing_at_1280x720(self, code):
+        for prefix, kind, drawn in self.EXERCISES:
+            with self.subTest(prefix):
+                self.exercise_asked(1280, 720, prefix, kind)
+                question, answer = (self.rects(f"#{prefix}-vezbe-{i}")[0] for i in ("pitanje", "odgovor"))
+                parts = self.rects(drawn)
+                self.assertTrue(parts)
+                self.in_view("the question", question, 1280, 720)
+                self.in_view("the answer field", answer, 1280, 720)
+                for r in parts:
+                    self.in_view("a part of the drawing", r, 1280, 720)
+                self.measured(f"{prefix} at 1280x720: question at y = {question['top']:.0f}, answer field ends at "
+                              f"y = {answer['bottom']:.0f}, drawing from y = {min(r['top'] for r in parts):.0f} to "
+                              f"{max(r['bottom'] for r in parts):.0f} of 720, page scrolled by "
+                              f"{self.d.execute_script('return scrollY')}")
+                if code == "en":
+                    self.shoot_view(f"{prefix}-vezbe-1280x720")
+
+    @both_languages
+    def test_an_exercise_answers_right_under_its_drawing_at_375x667(self, code):
+        for prefix, kind, drawn in self.EXERCISES:
+            with self.subTest(prefix):
+                self.exercise_asked(375, 667, prefix, kind)
+                answer = self.rects(f"#{prefix}-vezbe-odgovor")[0]
+                self.in_view("the answer field, focused", answer, 375, 667)
+                bottom = max(r["bottom"] for r in self.rects(drawn))
+                code_box = self.rects(f"#{prefix}-izvor")[0]
+                self.assertGreaterEqual(answer["top"], bottom, "the answer field above the drawing's end")
+                self.assertGreaterEqual(code_box["top"], answer["bottom"], "the code between the drawing and the answer")
+                self.measured(f"{prefix} at 375x667: the answer field starts {answer['top'] - bottom:.0f} px below "
+                              "the drawing's last part")
+                if code == "en":
+                    self.d.execute_script("document.getElementById(arguments[0]).scrollIntoView({block: 'end'})",
+                                          prefix + "-vezbe-odgovor")
+                    self.shoot_view(f"{prefix}-vezbe-375x667")
 
     @both_languages
     def test_printouts_that_scroll_say_so(self, code):

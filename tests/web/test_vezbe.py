@@ -104,6 +104,11 @@ class TestVezbe(PanelTest):
         """The text's beginning, up to its argument."""
         return self.t(key, "\x00").split("\x00")[0]
 
+    def shown(self, element_id):
+        """Whether the element can be seen (Selenium's is_displayed takes the
+        content of a closed <details> for shown)."""
+        return self.d.execute_script("return document.getElementById(arguments[0]).checkVisibility()", element_id)
+
     def shown_step(self):
         return int(self.d.execute_script("return document.getElementById('avl-crtez').dataset.korak"))
 
@@ -130,6 +135,8 @@ class TestVezbe(PanelTest):
         shown = self.d.find_element(By.ID, "avl-vezbe-seme").get_attribute("value")
         self.assertRegex(shown, r"^\d+$")
         self.assertIn(shown, self.text("avl-vezbe-seme-pomoc"))
+        self.assertFalse(self.shown("avl-vezbe-novo"), "the exercises start closed")
+        self.click("avl-vezbe-otvori")
         self.click("avl-vezbe-novo")
         self.assertTrue(self.d.current_url.endswith("#seme=" + shown), self.d.current_url)
         # A seed typed in its field starts its set; one that is not a seed is refused.
@@ -245,7 +252,10 @@ class TestVezbe(PanelTest):
         self.assertIn(["R 30", self.t("avl.oblici.znacenje", self.t("avl.rebalans.D"), 30, self.t("avl.oblici.jezik.en"))], rows)
         self.assertIn(["DL 30", self.t("avl.oblici.znacenje", self.t("avl.rebalans.DL"), 30, self.t("avl.oblici.jezik.sr"))], rows)
         self.assertIn(["levo-desno 30", self.t("avl.oblici.znacenje", self.t("avl.rebalans.LD"), 30, self.t("avl.oblici.jezik.sr"))], rows)
-        self.assertTrue(self.d.find_element(By.ID, "avl-vezbe-oblici").is_displayed())
+        # The table waits closed under its own summary, so that it pushes nothing away.
+        self.assertFalse(self.shown("avl-vezbe-oblici"))
+        self.click("avl-vezbe-oblici-naslov")
+        self.assertTrue(self.shown("avl-vezbe-oblici"))
         verdict, classes = self.answer("RL 20, up 30")
         self.assertEqual(verdict, self.t("vezbe.nerazumljivo", self.t("avl.oblici.vrsta", "up", "up 30")))
         self.assertNotIn("lose", classes)
@@ -265,7 +275,7 @@ class TestVezbe(PanelTest):
                          self.t("avl.vezbe.vrsta.rebalans"))
         # A question of another kind has no table.
         self.new_question("visina")
-        self.assertFalse(self.d.find_element(By.ID, "avl-vezbe-oblici").is_displayed())
+        self.assertFalse(self.shown("avl-vezbe-oblici"))
 
     @both_languages
     def test_the_predictions_field_reads_the_same_forms(self, code):

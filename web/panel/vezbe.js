@@ -8,6 +8,9 @@
 //     fills the empty block #P-vezbe (P = prefiks) with its controls;
 //   izabrano(tekst): a node picked in the drawing adds its key to the answer;
 //   seme, vrsta(), pitanje (the question asked, or null).
+// The block is a closed <details> (P-vezbe-okvir, its summary P-vezbe-otvori
+// holding the heading) that opens when the address names a seed (a
+// teacher's link) and with every question asked.
 // A question:
 //   { tekst: message, pripremi(): shows the panel as the question needs,
 //     oceni(odgovor) -> { tacno, ocekivano: message (a clause, no final
@@ -18,8 +21,9 @@
 // A wrong answer with `korak` calls pokazi(korak): the panel opens its
 // timeline where the answer and the module part. Only the first graded
 // answer to a question counts in the score.
-// Ids, all P-vezbe-*: seme, vrsta, novo, pitanje, odgovor, proveri, ocena,
-// rezultat, oblici (a table), pomoc, najava (the one polite announcement of
+// Ids, all P-vezbe-*: okvir, otvori, naslov, seme, vrsta, novo, pitanje,
+// odgovor, proveri, ocena, rezultat, oblici (a table, closed under its own
+// summary oblici-naslov in oblici-okvir), pomoc, najava (the one polite announcement of
 // each verdict).
 'use strict';
 
@@ -60,15 +64,13 @@ class Vezbe {
     blok.classList.add('vezbe');
     blok.setAttribute('aria-labelledby', this.id('naslov'));
     blok.innerHTML = `
-      <h2 id="${this.id('naslov')}" data-tekst="vezbe.naslov"></h2>
+      <details id="${this.id('okvir')}" class="vezbe-okvir">
+      <summary id="${this.id('otvori')}"><h2 id="${this.id('naslov')}" data-tekst="vezbe.naslov"></h2></summary>
       <div class="kontrole">
-        <label for="${this.id('seme')}" data-tekst="vezbe.seme"></label>
-        <input id="${this.id('seme')}" inputmode="numeric" autocomplete="off" size="11" aria-describedby="${this.id('seme-pomoc')}">
         <label for="${this.id('vrsta')}" data-tekst="vezbe.vrsta"></label>
         <select id="${this.id('vrsta')}"></select>
         <button id="${this.id('novo')}" data-tekst="vezbe.novo"></button>
       </div>
-      <p id="${this.id('seme-pomoc')}" class="pomoc"></p>
       <p id="${this.id('pitanje')}" class="poruka pitanje"></p>
       <div class="kontrole">
         <label for="${this.id('odgovor')}" data-tekst="vezbe.odgovor"></label>
@@ -79,11 +81,20 @@ class Vezbe {
       <p id="${this.id('ocena')}" class="poruka"></p>
       <p id="${this.id('rezultat')}"></p>
       <p id="${this.id('najava')}" class="za-citac" role="status"></p>
-      <table id="${this.id('oblici')}" class="oblici" hidden>
-        <caption data-tekst="vezbe.oblici"></caption>
-        <thead><tr><th scope="col" data-tekst="vezbe.oblik"></th><th scope="col" data-tekst="vezbe.znacenje"></th></tr></thead>
-        <tbody></tbody>
-      </table>`;
+      <details id="${this.id('oblici-okvir')}" class="oblici-okvir" hidden>
+        <summary id="${this.id('oblici-naslov')}" data-tekst="vezbe.oblici"></summary>
+        <table id="${this.id('oblici')}" class="oblici" aria-labelledby="${this.id('oblici-naslov')}">
+          <thead><tr><th scope="col" data-tekst="vezbe.oblik"></th><th scope="col" data-tekst="vezbe.znacenje"></th></tr></thead>
+          <tbody></tbody>
+        </table>
+      </details>
+      <div class="kontrole">
+        <label for="${this.id('seme')}" data-tekst="vezbe.seme"></label>
+        <input id="${this.id('seme')}" inputmode="numeric" autocomplete="off" size="11" aria-describedby="${this.id('seme-pomoc')}">
+      </div>
+      <p id="${this.id('seme-pomoc')}" class="pomoc"></p>
+      </details>`;
+    if (Seme.izAdrese(window.location.hash) !== null) { this.otvori(); }
     const izbor = this.el('vrsta');
     this.vrste.forEach((vrsta) => {
       const opcija = document.createElement('option');
@@ -104,9 +115,13 @@ class Vezbe {
     seme.addEventListener('change', () => this.promeniSeme(seme.value));
     window.addEventListener('hashchange', () => {
       const izAdrese = Seme.izAdrese(window.location.hash);
-      if (izAdrese !== null && izAdrese !== this.seme) { this.postaviSeme(izAdrese); }
+      if (izAdrese === null) { return; }
+      this.otvori();
+      if (izAdrese !== this.seme) { this.postaviSeme(izAdrese); }
     });
   }
+
+  otvori() { this.el('okvir').open = true; }
 
   vrsta() { return this.vrste.find((v) => v.ime === this.el('vrsta').value); }
 
@@ -153,6 +168,7 @@ class Vezbe {
     this.redni.set(vrsta.ime, n);
     this.pitanje = vrsta.napravi(Seme.generator(Seme.izvedi(this.seme, vrsta.ime, n)));
     this.oceneno = false;
+    this.otvori();
     this.upisiAdresu();
     this.pitanje.pripremi();
     this.panel.pisi(this.id('pitanje'), Tekstovi.poruka('vezbe.pitanje', n, this.seme, this.pitanje.tekst));
@@ -210,7 +226,7 @@ class Vezbe {
   prikaziOblike() {
     const tabela = this.el('oblici');
     const oblici = (this.pitanje && this.pitanje.oblici) || [];
-    tabela.hidden = oblici.length === 0;
+    this.el('oblici-okvir').hidden = oblici.length === 0;
     const telo = tabela.tBodies[0];
     telo.replaceChildren(...oblici.map(([oblik, znacenje]) => {
       const red = document.createElement('tr');

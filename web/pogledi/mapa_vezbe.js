@@ -1,11 +1,13 @@
 // The hash map's exercises (the block mapa-vezbe): each question sets up its
 // map in the panel (the seed for srand, the exponent, the keys), is graded
-// by the module on a map record of its own, and a wrong answer opens the
+// by the module on a map record of its own in a module instance of its own
+// (so that its srand leaves the panel's rand alone), and a wrong answer opens the
 // panel's timeline where the answer and the module part. An entry clicked
 // in the drawing adds its key to the answer.
 // Uses: Vezbe, VezbeMape, Tekstovi, MapaPanel (the panel's hooks
 // postaviKljuceve, ubaciListu, izvediOperaciju, and its ZapisMape).
-// Offers: the global class `MapaVezbe`, built by the page with the panel.
+// Offers: the global class `MapaVezbe`, built by the page with the panel and
+// a view of the exercises' own module instance.
 'use strict';
 
 class MapaVezbe {
@@ -35,6 +37,7 @@ class MapaVezbe {
 
   pitanje(zadatak) {
     return {
+      zadatak,
       tekst: zadatak.tekst,
       pomoc: Tekstovi.poruka('mapa.vezbe.pomoc.' + zadatak.vrsta),
       oblici: MapaVezbe.OBLICI[zadatak.vrsta].map(([oblik, znacenje]) => [oblik, Tekstovi.poruka(znacenje)]),
@@ -69,7 +72,8 @@ class MapaVezbe {
   }
 }
 
-// The module's map on a record of the exercises' own, as VezbeMape takes it.
+// The module's map on a record of the exercises' own, in the instance the
+// view `pogled` reads, as VezbeMape takes it.
 MapaVezbe.Modul = class {
   constructor(pogled) {
     this.m = pogled.m;

@@ -57,7 +57,9 @@
 
   // A failure to start the module or to build a panel is shown in place of
   // the loading message: the handler comes after the then() that builds.
-  Memorija.pokreni(StruktureModul).then((instanca) => {
+  // The hash map's exercises grade on an instance of their own: seeding its
+  // rand leaves the panel's sequence of a and b as the learner's seed set it.
+  Promise.all([Memorija.pokreni(StruktureModul), Memorija.pokreni(StruktureModul)]).then(([instanca, zaVezbeMape]) => {
     const pogled = new Memorija.Pogled(instanca);
     const avl = new AvlPogled(pogled);
     const stablo = new StabloPogled(pogled);
@@ -68,7 +70,7 @@
       stablo,
       stabloVezbe: new StabloVezbe(stablo),
       mapa,
-      mapaVezbe: new MapaVezbe(mapa, pogled),
+      mapaVezbe: new MapaVezbe(mapa, new Memorija.Pogled(zaVezbeMape)),
       programi: new ProgramiPogled(),
     };
     stanje = null;
