@@ -756,6 +756,17 @@ class TestMapa(PanelTest):
                 self.d.find_element(By.CSS_SELECTOR, f'#mapa-tabela .unos[data-kljuc="{k}"]').click()
             self.assertEqual(self.d.find_element("id", "mapa-vezbe-odgovor").get_attribute("value"),
                              " ".join(map(str, chain)))
+            # Or focused and taken with Enter (Space for the last), each entry a button heard once, by its name.
+            self.type_into("mapa-vezbe-odgovor", "")
+            for n, k in enumerate(chain):
+                box = self.d.find_element(By.CSS_SELECTOR, f'#mapa-tabela .unos[data-kljuc="{k}"]')
+                self.assertEqual((box.get_attribute("role"), box.get_attribute("aria-hidden")), ("button", None))
+                self.assertTrue(box.get_attribute("aria-label").startswith(t("mapa.opis.unos", k, k)))
+                self.d.execute_script("arguments[0].focus()", box)
+                self.d.switch_to.active_element.send_keys(Keys.SPACE if n == len(chain) - 1 else Keys.ENTER)
+            self.assertEqual(self.d.find_element("id", "mapa-vezbe-odgovor").get_attribute("value"),
+                             " ".join(map(str, chain)))
+            self.assertEqual(self.d.find_elements(By.CSS_SELECTOR, "#mapa-tabela .korpa ol"), [])
             self.assertEqual(self.answer(" -> ".join(map(str, chain)) + " -> null"),
                              t("vezbe.tacno", t("mapa.vezbe.lanac.odgovor", bucket, " -> ".join(map(str, chain)))))
             if len(chain) >= 2:

@@ -4,7 +4,9 @@
 // what a screen reader hears instead. Marks of a step (the bucket looked at,
 // the entry compared, moving or just arrived, the entries a growth has
 // moved out of the old table and its released heads) are classes set on the
-// drawn elements, so that marking redraws nothing.
+// drawn elements, so that marking redraws nothing. Once an exercise picks
+// entries (dozvoliBiranje), each drawn entry is a button that a screen
+// reader hears in place of its list item.
 // Uses: Tekstovi, RastMape. Offers: the global `TabelaMape`:
 //   CrtezTabele(kontejner), element(ime, klasa, tekst, roditelj).
 'use strict';
@@ -32,31 +34,33 @@ var TabelaMape = (() => {
     roditelj.appendChild(skriven(svg));
   }
 
+  // An entry as a screen reader hears it, the one just arrived said so.
+  const opisUnosa = (unos, stigao) =>
+    T('mapa.opis.unos', unos.kljuc, unos.vrednost) + (unos.adresa === stigao ? ', ' + T('mapa.opis.stigao') : '');
+
   // What a screen reader hears of a bucket instead of its boxes: the bucket
-  // and a list of its entries, the one just arrived said so.
-  function opisKorpe(korpa, i, lanac, stigao) {
+  // and a list of its entries (unless the boxes are buttons, heard themselves).
+  function opisKorpe(korpa, i, lanac, stigao, biranje) {
     if (lanac.length === 0) {
       element('span', 'za-citac', T('mapa.opis.prazna', i), korpa);
       return;
     }
     element('span', 'za-citac', T('mapa.opis.korpa', i, lanac.length), korpa);
+    if (biranje) return;
     const lista = element('ol', 'za-citac', undefined, korpa);
     for (const unos of lanac) {
-      const stavka = element('li', '', T('mapa.opis.unos', unos.kljuc, unos.vrednost), lista);
-      if (unos.adresa === stigao) {
-        stavka.className = 'stigao';
-        stavka.textContent += ', ' + T('mapa.opis.stigao');
-      }
+      element('li', unos.adresa === stigao ? 'stigao' : '', opisUnosa(unos, stigao), lista);
     }
   }
 
   // One bucket: its head, an arrow to each entry in chain order, and null
-  // at the end; `stigao` is the address of the entry to mark as just arrived.
-  function korpaKutije(i, lanac, stigao) {
+  // at the end; `stigao` is the address of the entry to mark as just arrived;
+  // with `biranje` each entry is a button named as its list item would be.
+  function korpaKutije(i, lanac, stigao, biranje) {
     const korpa = element('div', 'korpa');
     korpa.dataset.korpa = i;
     korpa.setAttribute('role', 'listitem');
-    opisKorpe(korpa, i, lanac, stigao);
+    opisKorpe(korpa, i, lanac, stigao, biranje);
     skriven(element('span', 'indeks', String(i), korpa));
     skriven(element('span', 'glava', T('mapa.glava'), korpa));
     for (const unos of lanac) {
@@ -64,7 +68,13 @@ var TabelaMape = (() => {
       const kutija = element('span', unos.adresa === stigao ? 'unos stigao' : 'unos', unos.kljuc + ': ' + unos.vrednost,
         korpa);
       kutija.dataset.kljuc = unos.kljuc;
-      skriven(kutija);
+      if (biranje) {
+        kutija.tabIndex = 0;
+        kutija.setAttribute('role', 'button');
+        kutija.setAttribute('aria-label', opisUnosa(unos, stigao));
+      } else {
+        skriven(kutija);
+      }
     }
     strelica(korpa);
     skriven(element('span', 'kraj-lanca', 'null', korpa));
@@ -74,7 +84,9 @@ var TabelaMape = (() => {
   // A drawn bucket whose entry `unos` is no longer marked as just arrived.
   function odznaci(korpa, unos) {
     const stavka = korpa.querySelector('li.stigao');
-    if (stavka) stavka.textContent = T('mapa.opis.unos', unos.kljuc, unos.vrednost);
+    if (stavka) stavka.textContent = opisUnosa(unos, null);
+    const dugme = korpa.querySelector('.unos.stigao[role=button]');
+    if (dugme) dugme.setAttribute('aria-label', opisUnosa(unos, null));
     for (const e of korpa.querySelectorAll('.stigao')) e.classList.remove('stigao');
   }
 
@@ -89,6 +101,14 @@ var TabelaMape = (() => {
       this.stigao = null;   // {adresa, korpa} of the entry marked as just arrived
       this.korpe = new Map();  // bucket index -> its drawn element
       this.oznake = {};
+      this.biranje = false;
+    }
+
+    // From now on the entries drawn are buttons (an exercise picks them).
+    dozvoliBiranje() {
+      if (this.biranje) return;
+      this.biranje = true;
+      this.prevedi();
     }
 
     prikazane() {
@@ -96,7 +116,7 @@ var TabelaMape = (() => {
         : RastMape.redomKorpi(this.lanci).slice(0, CRTANE_KORPE);
     }
 
-    kutije(i) { return korpaKutije(i, this.lanci.get(i) || [], this.stigao && this.stigao.adresa); }
+    kutije(i) { return korpaKutije(i, this.lanci.get(i) || [], this.stigao && this.stigao.adresa, this.biranje); }
 
     napomena() {
       const n = this.lanci.size;

@@ -19,12 +19,17 @@ class MapaVezbe {
       napravi: (slucajno) => this.pitanje(VezbeMape[vrsta].napravi(slucajno, this.modul)),
     }));
     this.vezbe = new Vezbe(mapa.ui, { prefiks: 'mapa', vrste });
-    // An entry clicked in a drawn table adds its key to the answer.
+    // An entry clicked in a drawn table, or focused there with Enter or
+    // Space, adds its key to the answer.
     for (const id of ['mapa-tabela', 'mapa-pre']) {
-      mapa.ui.el(id).addEventListener('click', (d) => {
+      const izaberi = (d) => {
         const unos = d.target.closest('.unos');
-        if (unos && this.vezbe.pitanje) this.vezbe.izabrano(unos.dataset.kljuc);
-      });
+        if (!unos || !this.vezbe.pitanje) return;
+        d.preventDefault();
+        this.vezbe.izabrano(unos.dataset.kljuc);
+      };
+      mapa.ui.el(id).addEventListener('click', izaberi);
+      mapa.ui.el(id).addEventListener('keydown', (d) => { if (d.key === 'Enter' || d.key === ' ') izaberi(d); });
     }
   }
 
@@ -51,6 +56,8 @@ class MapaVezbe {
 
   // The question's map in the panel: its fields, the seed and its keys.
   postavi(zadatak) {
+    this.mapa.tabela.dozvoliBiranje();
+    this.mapa.pre.dozvoliBiranje();
     this.mapa.ui.el('mapa-stepen').value = String(zadatak.stepen);
     this.mapa.ui.el('mapa-seme').value = String(zadatak.seme);
     this.mapa.postaviKljuceve(zadatak.stepen, zadatak.seme, zadatak.kljucevi.map((k) => [k, k]));
