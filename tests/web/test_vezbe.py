@@ -260,7 +260,7 @@ class TestVezbe(PanelTest):
         self.assertEqual(verdict, self.t("vezbe.nerazumljivo", self.t("avl.oblici.vrsta", "up", "up 30")))
         self.assertNotIn("lose", classes)
         self.assertEqual(self.text("avl-vezbe-rezultat"), "")
-        self.d.execute_script("document.getElementById('avl-vezbe').scrollIntoView()")
+        self.d.execute_script("document.querySelector('#panel-avl .tok').scrollIntoView()")
         self.shoot("avl-vezbe-" + code)
         # The table follows a change of language.
         other = "en" if code == "sr" else "sr"
