@@ -508,7 +508,8 @@ class TestStrana(PanelTest):
         Select(self.d.find_element(By.ID, prefix + "-vezbe-vrsta")).select_by_value(kind)
         self.click(prefix + "-vezbe-novo")
         self.wait_idle(prefix)
-        self.settled(prefix + "-crtez") if prefix != "mapa" else None
+        if prefix != "mapa":
+            self.settled(prefix + "-crtez")
         self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), prefix + "-vezbe-odgovor")
 
     @both_languages
