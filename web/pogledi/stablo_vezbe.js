@@ -38,10 +38,10 @@ class StabloVezbe {
     };
   }
 
-  // The question's tree in the panel.
+  // The question's tree in the panel; the question is what is heard.
   postavi(zadatak) {
     if (zadatak.nivoi !== undefined) {
-      this.stablo.izvedi('nivoi', zadatak.nivoi);
+      this.stablo.izvedi('nivoi', zadatak.nivoi, { tiho: true });
     } else {
       this.stablo.postaviKljuceve(zadatak.kljucevi);
     }
