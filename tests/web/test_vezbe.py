@@ -236,8 +236,8 @@ class TestVezbe(PanelTest):
         self.announcements()
         self.d.switch_to.active_element.send_keys("1(h=0,f=0)" + Keys.ENTER)
         self.wait_idle("avl")
-        heard = [text for region, text in self.announced() if region == "avl-vezbe-najava" and text]
-        self.assertEqual(heard, [self.text("avl-vezbe-ocena") + " " + self.text("avl-vezbe-rezultat")])
+        heard = [[region, text] for region, text in self.announced() if text]
+        self.assertEqual(heard, [["avl-vezbe-najava", self.text("avl-vezbe-ocena") + " " + self.text("avl-vezbe-rezultat")]])
         self.assertEqual(self.text("avl-vezbe-rezultat"), self.t("vezbe.rezultat", 0, 1))
         # The right answer to the same question is graded but not counted.
         after = self.module_after(task)
