@@ -266,6 +266,11 @@ test('a prediction is read as the panel shows rebalancings, or refused', () => {
     ['X 20', null], ['D', null], ['D 2147483648', null], ['D 20,', null],
   ];
   for (const [tekst, ocekivano] of slucajevi) {
-    assert.deepEqual(AvlTrag.citajPredvidjanje(tekst), ocekivano, tekst);
+    const procitano = AvlTrag.procitajPredvidjanje(tekst);
+    if (ocekivano === null) {
+      assert.ok(procitano.greska, tekst);
+    } else {
+      assert.deepEqual(procitano, { zapis: ocekivano }, tekst);
+    }
   }
 });

@@ -30,8 +30,6 @@ test('a definition is found by its name, not by a declaration or a longer name',
   assert.deepEqual(Linije.funkcija(IZVOR, 'kratka'), { prva: 10, poslednja: 10 });
   assert.deepEqual(Linije.funkcija(IZVOR, 'dugacak_broj'), { prva: 11, poslednja: 14 });
   assert.equal(Linije.funkcija(IZVOR, 'nema'), null);
-  assert.equal(Linije.komentar(IZVOR, 'broj'), 3);
-  assert.equal(Linije.komentar('// x\nint f()\n{\n}', 'f'), 0);
 });
 
 test('a line is the first of its definition that holds the text', () => {

@@ -33,7 +33,6 @@ test('the same seed gives the same numbers, another seed others, and each questi
   const razliciti = Seme.razliciti(g, 30, 1, 40);
   assert.equal(new Set(razliciti).size, 30);
   assert.ok(razliciti.every((k) => k >= 1 && k <= 40));
-  assert.deepEqual([...Seme.izmesaj(Seme.generator(3), [1, 2, 3, 4, 5])].sort(), [1, 2, 3, 4, 5]);
 });
 
 // Answers of the rebalancings: each form of either language, and each
@@ -70,14 +69,12 @@ test('a rebalancing answer is read in the forms of both languages', () => {
   for (const [tekst, ocekivano] of OBLICI) {
     const zapis = ocekivano.map(([vrsta, kljuc]) => ({ vrsta, kljuc }));
     assert.deepEqual(AvlTrag.procitajPredvidjanje(tekst), { zapis }, tekst);
-    assert.deepEqual(AvlTrag.citajPredvidjanje(tekst), zapis, tekst);
   }
 });
 
 test('a refused answer names the part not understood', () => {
   for (const [tekst, kljuc, argumenti] of ODBIJENI) {
     assert.deepEqual(AvlTrag.procitajPredvidjanje(tekst), { greska: { kljuc, argumenti } }, tekst);
-    assert.equal(AvlTrag.citajPredvidjanje(tekst), null, tekst);
   }
 });
 

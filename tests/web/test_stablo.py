@@ -954,6 +954,22 @@ class TestStabloExercises(PanelTest):
         self.assertEqual(self.text("stablo-vezbe-rezultat"), t("vezbe.rezultat", 3, 3))
         self.axe("the search tree's exercises after a wrong answer")
 
+    def test_a_question_and_a_wrong_answer_are_each_heard_once(self):
+        self.d.execute_script("location.hash = '#seme=4242'")
+        self.tab("stablo")
+        self.announcements()
+        for kind, wrong in (("sirina", "0"), ("roditelj", "0"), ("nivoi", "[0]")):
+            with self.subTest(kind=kind):
+                self.announced()
+                self.ask(kind)
+                self.assertEqual([[region, text] for region, text in self.announced() if text],
+                                 [["stablo-vezbe-najava", self.text("stablo-vezbe-pitanje")]])
+                self.answer(wrong)
+                self.verdict_is(False)
+                heard = [[region, text] for region, text in self.announced() if text]
+                self.assertEqual(heard, [["stablo-vezbe-najava",
+                                          self.text("stablo-vezbe-ocena") + " " + self.text("stablo-vezbe-rezultat")]])
+
     def highlighted_function(self):
         return self.d.execute_script("return document.getElementById('stablo-izvor-kod').dataset.funkcija")
 

@@ -187,6 +187,26 @@ class TestVezbe(PanelTest):
                         self.wait_idle("avl")
                         self.assertNotIn(final, self.labels_full())
 
+    def test_a_wrong_answer_opens_its_step_paused_and_each_action_is_heard_once(self):
+        self.d.get(page_path().as_uri() + "#seme=11")
+        self.wait_idle("avl")
+        self.step_mode(False)
+        self.announcements()
+        for speed in (0, 3):
+            with self.subTest(speed=speed):
+                self.speed(speed)
+                self.announced()
+                self.new_question("brisanje")
+                self.assertEqual(self.announced(), [["avl-vezbe-najava", self.text("avl-vezbe-pitanje")]])
+                verdict, _ = self.answer("[1]")  # no key where the module has it: they part at the first step
+                said = re.search(re.escape(self.t("vezbe.korak", 999)).replace("999", r"(\d+)"), verdict)
+                self.assertIsNotNone(said, verdict)
+                self.assertEqual(self.shown_step(), int(said.group(1)))
+                self.assertLess(self.shown_step(), self.d.execute_script("return strana.avl.tok.n"))
+                self.assertFalse(self.d.execute_script("return strana.avl.tok.svira"))
+                heard = [[region, text] for region, text in self.announced() if text]
+                self.assertEqual(heard, [["avl-vezbe-najava", self.text("avl-vezbe-ocena") + " " + self.text("avl-vezbe-rezultat")]])
+
     def labels_full(self):
         return self.d.execute_script(
             "return Array.from(document.querySelectorAll('#avl-crtez g.cvor title')).map(t => t.textContent)")
@@ -223,8 +243,8 @@ class TestVezbe(PanelTest):
         self.announcements()
         self.d.switch_to.active_element.send_keys("1(h=0,f=0)" + Keys.ENTER)
         self.wait_idle("avl")
-        heard = [text for region, text in self.announced() if region == "avl-vezbe-najava" and text]
-        self.assertEqual(heard, [self.text("avl-vezbe-ocena") + " " + self.text("avl-vezbe-rezultat")])
+        heard = [[region, text] for region, text in self.announced() if text]
+        self.assertEqual(heard, [["avl-vezbe-najava", self.text("avl-vezbe-ocena") + " " + self.text("avl-vezbe-rezultat")]])
         self.assertEqual(self.text("avl-vezbe-rezultat"), self.t("vezbe.rezultat", 0, 1))
         # The right answer to the same question is graded but not counted.
         after = self.module_after(task)

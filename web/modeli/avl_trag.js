@@ -12,8 +12,8 @@
 //   snimak(cvor): a tree as the drawing takes it;
 //   isto, upari: the module's tree read from its records against the model's;
 //   vanReda, uravnotezeno: facts about a tree read from the module;
-//   procitajPredvidjanje(tekst), citajPredvidjanje(tekst): a learner's
-//     answer of the rebalancings, in the forms of either language, and
+//   procitajPredvidjanje(tekst): a learner's answer of the rebalancings,
+//     in the forms of either language, and
 //     tabelaOblika(kljuc): those forms with their meanings, for the page.
 // A step of a trace is {funkcija, tekst, stablo, oznake, izvor, staro, fokus,
 // putuje, promasaj, podaci}: the module's function it stands for, its
@@ -399,11 +399,6 @@ const AvlTrag = (() => {
     }
     return { zapis };
   };
-  // The same, [{vrsta, kljuc}] or null when it cannot be read.
-  const citajPredvidjanje = (tekst) => {
-    const procitano = procitajPredvidjanje(tekst);
-    return procitano.greska ? null : procitano.zapis;
-  };
   // The table of forms beside an answer field: [form, meaning message].
   const tabelaOblika = (kljuc = 30) => [
     ...OBLICI.map(([oblik, vrsta, jezik]) => [`${oblik} ${kljuc}`,
@@ -415,7 +410,7 @@ const AvlTrag = (() => {
 
   return {
     novoStablo, ubaci, obrisi, nadji, snimak, visina, balans,
-    isto, upari, vanReda, uravnotezeno, citajPredvidjanje, procitajPredvidjanje, tabelaOblika, OBLICI,
+    isto, upari, vanReda, uravnotezeno, procitajPredvidjanje, tabelaOblika, OBLICI,
   };
 })();
 

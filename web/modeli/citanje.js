@@ -2,7 +2,8 @@
 // loaders will read them, so that the page can tell what a result means
 // before and after the call. Uses nothing; offers the global CitanjeUlaza
 // with listaBrojeva (the number-list file) and linijaNivoa (the level-order
-// file). No DOM, no module memory.
+// file), and the level-order line's pieces: tokeniNivoa(linija), its tokens,
+// and token32(token), a token's value. No DOM, no module memory.
 'use strict';
 
 const CitanjeUlaza = (() => {
@@ -63,6 +64,9 @@ const CitanjeUlaza = (() => {
     }
   }
 
+  // The tokens of a level-order line, as the loader splits it.
+  const tokeniNivoa = (linija) => linija.split(GRANICNICI).filter((t) => t !== '');
+
   // The level-order file as the loader reads it: only its first line, split
   // at "[], \t\r\n". Returns {prazna} for an empty file, {nul} for a NUL in
   // the first line, {bezTokena}, {los, redni} for the first malformed token
@@ -74,7 +78,7 @@ const CitanjeUlaza = (() => {
     const kraj = tekst.indexOf('\n');
     const linija = kraj < 0 ? tekst : tekst.slice(0, kraj);
     if (linija.includes('\0')) { return { nul: true }; }
-    const tokeni = linija.split(GRANICNICI).filter((t) => t !== '');
+    const tokeni = tokeniNivoa(linija);
     if (tokeni.length === 0) { return { bezTokena: true }; }
     if (tokeni[0] === 'null') { return { tokena: tokeni.length, cvorova: 0 }; }
     let cvorova = 0;
@@ -89,7 +93,7 @@ const CitanjeUlaza = (() => {
     return { tokena: tokeni.length, cvorova };
   }
 
-  return { listaBrojeva, linijaNivoa };
+  return { listaBrojeva, linijaNivoa, tokeniNivoa, token32 };
 })();
 
 if (typeof module !== 'undefined') module.exports = CitanjeUlaza;

@@ -5,9 +5,7 @@
 //     definition (from its header to its closing brace), or null; ime
 //     'Klasa::metod' names a method defined inside the class or struct;
 //   nadji(tekst, ime, sadrzaj): the first line of that definition holding
-//     sadrzaj, or -1;
-//   komentar(tekst, ime): the first line of the comment block right above
-//     the definition (its header line when there is none), or -1.
+//     sadrzaj, or -1.
 'use strict';
 
 const Linije = (() => {
@@ -62,16 +60,7 @@ const Linije = (() => {
     return -1;
   };
 
-  const komentar = (tekst, ime) => {
-    const linije = deli(tekst);
-    const d = deo(linije, ime);
-    if (!d) { return -1; }
-    let prva = d.prva;
-    while (prva > 0 && /^(\/\/|\/\*| \*)/.test(linije[prva - 1])) { --prva; }
-    return prva;
-  };
-
-  return { funkcija, nadji, komentar };
+  return { funkcija, nadji };
 })();
 
 if (typeof module !== 'undefined') { module.exports = Linije; }

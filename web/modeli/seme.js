@@ -9,7 +9,7 @@
 //   izvedi(N, ...delovi): the seed of one question, from the set's seed and
 //     the question's name and number;
 //   ceo(slucajno, od, doKraja): an integer in [od, doKraja];
-//   izaberi(slucajno, niz), izmesaj(slucajno, niz), razliciti(slucajno, n, od, doKraja).
+//   izaberi(slucajno, niz), razliciti(slucajno, n, od, doKraja).
 'use strict';
 
 const Seme = (() => {
@@ -50,14 +50,6 @@ const Seme = (() => {
 
   const ceo = (slucajno, od, doKraja) => od + Math.floor(slucajno() * (doKraja - od + 1));
   const izaberi = (slucajno, niz) => niz[Math.floor(slucajno() * niz.length)];
-  const izmesaj = (slucajno, niz) => {
-    const kopija = [...niz];
-    for (let i = kopija.length - 1; i > 0; --i) {
-      const j = Math.floor(slucajno() * (i + 1));
-      [kopija[i], kopija[j]] = [kopija[j], kopija[i]];
-    }
-    return kopija;
-  };
   // n distinct integers of [od, doKraja], in the order drawn.
   const razliciti = (slucajno, n, od, doKraja) => {
     const izabrani = new Set();
@@ -65,7 +57,7 @@ const Seme = (() => {
     return [...izabrani];
   };
 
-  return { izAdrese, citaj, novo, generator, izvedi, ceo, izaberi, izmesaj, razliciti };
+  return { izAdrese, citaj, novo, generator, izvedi, ceo, izaberi, razliciti };
 })();
 
 if (typeof module !== 'undefined') { module.exports = Seme; }

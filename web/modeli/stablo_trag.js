@@ -4,7 +4,9 @@
 // breadth-first walk. Each step names the lines that do it (found by their
 // content, see Linije) and the values of that call's variables, named as
 // the source names them.
-// Uses: nothing. Offers: the global `StabloTrag` (also module.exports):
+// Uses: CitanjeUlaza (the global in the page, require in Node), for the
+// level-order line's tokens and their values. Offers: the global
+// `StabloTrag` (also module.exports):
 //   dodaj(koren, vrednost, rezultat): the insertion's steps;
 //   nivoi(tekst, opcije): the level-order loader's steps;
 //   sirina(korak, stanje): the source of one step of the breadth-first walk.
@@ -12,6 +14,7 @@
 'use strict';
 
 const StabloTrag = (() => {
+  const { tokeniNivoa, token32: broj32 } = typeof CitanjeUlaza !== 'undefined' ? CitanjeUlaza : require('./citanje.js');
   const VELMOR = 'velmor.cpp';
   const RED = 'red.cpp';
   const izvor = (datoteka, funkcija, linije, vrednosti) => ({ datoteka, funkcija, linije, vrednosti });
@@ -75,16 +78,6 @@ const StabloTrag = (() => {
     return koraci;
   }
 
-  const GRANICNICI = /[[\], \t\r\n]+/;
-  const CEO_TOKEN = /^[ \t\n\v\f\r]*[+-]?[0-9]+$/;
-  // A token as the loader converts it (strtol in base 10 with nothing left
-  // over, within the 32-bit range), or null.
-  const broj32 = (t) => {
-    if (!CEO_TOKEN.test(t)) { return null; }
-    const n = Number(t.trim());
-    return n >= -2147483648 && n <= 2147483647 ? n : null;
-  };
-
   // ucitaj_nesortirano_stablo on the file's text. opcije: {pre: whether the
   // caller's root held a tree, detaljno: the most tokens traced one by one
   // (above it the building is one step)}. Nodes are numbered in the order
@@ -122,7 +115,7 @@ const StabloTrag = (() => {
     if (linija.includes('\0')) {
       return kraj(2, ['stablo.trag.nivoi.nul'], izvor(VELMOR, UCITAJ, ['if (procitana == Linija::sa_nulom)'], []));
     }
-    const tokeni = linija.split(GRANICNICI).filter((t) => t !== '');
+    const tokeni = tokeniNivoa(linija);
     // A malformed token: dodaj_dete answers 2, and the loader releases the
     // partial tree.
     const los = (t) => {

@@ -2,7 +2,7 @@
 // source, and their grading, which runs the real module through a worker
 // and, for a wrong answer, finds the first step of the operation's trace
 // where the answer and the module part.
-// Uses: StabloTrag. Offers: the global `VezbeStablo` (also module.exports):
+// Uses: StabloTrag, Seme. Offers: the global `VezbeStablo` (also module.exports):
 //   VRSTE: the kinds, by text key;
 //   napravi(vrsta, slucajno) -> pitanje {vrsta, tekst: [key, ...args],
 //     kljucevi?: keys inserted in order into an empty tree, nivoi?: a
@@ -16,19 +16,11 @@
 // stablo() (the tree as {id, kljuc, levo, desno}).
 'use strict';
 
-const VezbeStablo = ((StabloTrag) => {
+const VezbeStablo = ((StabloTrag, { ceo, razliciti }) => {
   const VRSTE = ['stablo.vezbe.vrsta.sirina', 'stablo.vezbe.vrsta.roditelj', 'stablo.vezbe.vrsta.nivoi'];
 
-  const ceo = (slucajno, od, do_) => od + Math.floor(slucajno() * (do_ - od + 1));
-  // n distinct keys from 1 to 99, in a random order.
-  const kljucevi = (slucajno, n) => {
-    const izabrani = [];
-    while (izabrani.length < n) {
-      const k = ceo(slucajno, 1, 99);
-      if (!izabrani.includes(k)) { izabrani.push(k); }
-    }
-    return izabrani;
-  };
+  // n distinct keys from 1 to 99, in the order drawn.
+  const kljucevi = (slucajno, n) => razliciti(slucajno, n, 1, 99);
 
   // A level-order line of n nodes of random shape and keys, as ulaz2.txt
   // writes it: each node's two children, null for a missing one, up to the
@@ -219,6 +211,7 @@ const VezbeStablo = ((StabloTrag) => {
   }
 
   return { VRSTE, napravi, oceni, nivoi, postavi };
-})(typeof StabloTrag !== 'undefined' ? StabloTrag : require('./stablo_trag.js'));
+})(typeof StabloTrag !== 'undefined' ? StabloTrag : require('./stablo_trag.js'),
+  typeof Seme !== 'undefined' ? Seme : require('./seme.js'));
 
 if (typeof module !== 'undefined') module.exports = VezbeStablo;

@@ -7,9 +7,10 @@
 // the panel's <details class="izvor"> with its summary and <pre>.
 // Offers: the global class `Izvor`:
 //   new Izvor(panel, {kod, naslov}): the ids of the <pre> and of the summary;
-//   pokazi(izvor): izvor is {datoteka, funkcija, linije, vrednosti} (a
-//     step's field; see WEB_PLAN), or {datoteka, funkcija} alone, which
-//     highlights the whole function; null highlights nothing.
+//   pokazi(izvor): izvor is {datoteka, funkcija, linije, vrednosti} (the
+//     `izvor` field of a step of the traces in modeli/), or {datoteka,
+//     funkcija} alone, which highlights the whole function; null
+//     highlights nothing.
 'use strict';
 
 class Izvor {

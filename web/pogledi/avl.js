@@ -8,9 +8,9 @@
 // Offers: the global class `AvlPogled`, built by the page with the view of
 // the structures' module, with these hooks for other parts of the page:
 //   postaviKljuceve(kljucevi): a fresh tree of these keys, inserted in
-//     order at once (one log entry), drawn without animation;
+//     order at once (one log entry), drawn without animation, not announced;
 //   izvedi(op, kljuc, opcije): an operation ('ubaci', 'obrisi', 'nadji',
-//     'oslobodi') shown on the timeline; opcije.od opens it at that step;
+//     'oslobodi') shown on the timeline; opcije.od opens it paused at that step;
 //   naIzbor(f): f(cvor) on a click, Enter or Space on a drawn node (null:
 //     the drawing is no longer clickable);
 //   tok: the panel's VremenskaLinija.
@@ -159,12 +159,13 @@ class AvlPogled {
   postaviKljuceve(kljucevi) {
     this.ocistiPoruke();
     this.naCekanju = null;
-    this.ubaciSve('postavi', kljucevi);
+    this.ubaciSve('postavi', kljucevi, true);
   }
 
   // One log entry for many keys inserted in order ('postavi' starts from an
-  // empty tree, 'lista' adds to the tree), shown at once, never graded.
-  ubaciSve(op, kljucevi) {
+  // empty tree, 'lista' adds to the tree), shown at once, never graded;
+  // announced unless tiho.
+  ubaciSve(op, kljucevi, tiho = false) {
     this.tok.naKraj({ tiho: true });
     this.dnevnik.length = this.pozicija;
     const unos = this.primeni(op, kljucevi);
@@ -172,7 +173,7 @@ class AvlPogled {
     this.pozicija = this.dnevnik.length;
     if (op === 'postavi') { this.demoKorak = 0; }
     this.prikaziIzlaz(unos);
-    this.reprodukuj(unos, null, true, false);
+    this.reprodukuj(unos, null, true, tiho);
     this.osveziDnevnik();
   }
 
@@ -418,11 +419,13 @@ class AvlPogled {
   // Shows the rest of the current trace at once; a trace cut short by a new
   // action is not announced: the new one is.
   zavrsiTok() { if (this.prikaz) { this.tok.naKraj({ tiho: true }); } }
-  // A new timeline for the entry: played from step od, shown at once when brzo.
-  reprodukuj(unos, predvidjanje, brzo, tiho, od = 0) {
+  // A new timeline for the entry: played from its start, shown at once
+  // when brzo, or opened paused at step od.
+  reprodukuj(unos, predvidjanje, brzo, tiho, od) {
     this.zavrsiTok();
     this.prikaz = { unos, poznata: new Map(), predvidjanje, ocenjeno: false, tiho: Boolean(tiho) };
-    this.tok.postavi(unos.koraci.length, { od, odmah: Boolean(brzo) });
+    this.tok.postavi(unos.koraci.length, { odmah: Boolean(brzo) || od !== undefined });
+    if (od !== undefined) { this.tok.idi(od, { trajanje: 0 }); }
     this.prikaz.tiho = false;
   }
 

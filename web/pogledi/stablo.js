@@ -15,7 +15,8 @@
 //     by dodaj_u_stablo, drawn at once, with no timeline;
 //   izvedi(op, ulaz, opcije): an operation on the timeline: 'dodaj' (ulaz a
 //     value), 'nivoi' or 'lista' (ulaz the file's text), 'sirina' (the
-//     breadth-first walk of the tree shown); opcije.od opens it at that step;
+//     breadth-first walk of the tree shown); opcije.od opens it at that step,
+//     opcije.tiho announces neither its result nor that step;
 //   naIzbor(f): f(cvor) on a click, Enter or Space on a drawn node (null:
 //     not clickable any more);
 //   tok: the panel's VremenskaLinija; radnik(ime): a tree of its own in the
@@ -358,12 +359,13 @@ const StabloPogled = (() => {
       }
     }
 
-    // An action's outcome: its result, or its error, never both; announced.
-    ishod(rezultat, greska) {
+    // An action's outcome: its result, or its error, never both; announced
+    // unless tiho.
+    ishod(rezultat, greska, tiho = false) {
       this.panel.pisi('stablo-rezultat', rezultat);
       this.panel.pisi('stablo-greska', greska);
       this.panel.pisi('stablo-vreme', null);
-      this.panel.najavi(rezultat || greska);
+      if (!tiho) { this.panel.najavi(rezultat || greska); }
     }
 
     // ---- The tree shown: drawn up to CRTEZ_DO nodes, else summed up. The
@@ -612,7 +614,7 @@ const StabloPogled = (() => {
       });
       const opis = vrsta === LISTA ? opisListe(rezultat, citanje) : opisNivoa(rezultat, citanje, pre, posle);
       const poziv = P('stablo.poziv', vrsta.ime, vrsta.funkcija, rezultat, opis, stanje(s));
-      this.ishod(vrsta === LISTA ? [poziv, ' ', P('stablo.sveze')] : poziv, null);
+      this.ishod(vrsta === LISTA ? [poziv, ' ', P('stablo.sveze')] : poziv, null, opcije.tiho);
       ishodNapisan = true;
       if (vreme) { this.panel.pisi('stablo-vreme', vreme); }
       const koren = this.nacrtano ? this.nacrtano.koren : null;
@@ -626,7 +628,7 @@ const StabloPogled = (() => {
       if (opcije.posle) { opcije.posle(); }
     }
 
-    dodaj(vrednost, od) {
+    dodaj(vrednost, od, tiho = false) {
       if (this.zauzet) { return; }
       const v = vrednost !== undefined ? vrednost : Brojevi.kljuc32(this.el('stablo-vrednost').value);
       if (v === null) {
@@ -640,7 +642,7 @@ const StabloPogled = (() => {
       const rezultat = this.m._dodaj_u_stablo(this.stablo.slot, v);
       const s = this.prikazi(this.mesta);
       const poruka = P('stablo.dodaj', v, rezultat, P(rezultat === 0 ? 'stablo.dodaj.0' : 'stablo.dodaj.1'), stanje(s));
-      this.ishod(gde ? [poruka, ' ', P('stablo.napomena.' + gde.strana, gde.vrednost, gde.predak)] : poruka, null);
+      this.ishod(gde ? [poruka, ' ', P('stablo.napomena.' + gde.strana, gde.vrednost, gde.predak)] : poruka, null, tiho);
       const posle = this.nacrtano ? this.nacrtano.koren : null;
       this.otvori({ vrsta: 'dodaj', ...StabloOperacije.dodaj(pre, posle, v, rezultat, citaj, PUT_DO) }, od, true);
     }
@@ -663,8 +665,9 @@ const StabloPogled = (() => {
     // and dequeue and recorded; its line must end as the module's own. A
     // drawn tree is recorded at once, a larger one in slices of at most
     // ODSECAK ms, the panel busy meanwhile. Then its timeline opens at step
-    // `od` ('pusti' plays it from the start, 'kraj' shows its end).
-    obidji(od) {
+    // `od` ('pusti' plays it from the start, 'kraj' shows its end), that
+    // step not announced when tiho.
+    obidji(od, tiho = false) {
       if (this.zauzet) { return; }
       this.zavrsiOperaciju();
       this.redObilaska.inicijalizuj();
@@ -677,7 +680,7 @@ const StabloPogled = (() => {
           this.otvori(op, 0);
           this.tok.pusti(0);
         } else {
-          this.otvori(op, od === 'kraj' ? op.n - 1 : od);
+          this.otvori(op, od === 'kraj' ? op.n - 1 : od, tiho);
         }
       };
       if (this.nacrtano) {
@@ -726,14 +729,14 @@ const StabloPogled = (() => {
       this.prikazi(new Map());
       this.ishod(null, null);
     }
-    izvedi(op, ulaz, { od, posle } = {}) {
+    izvedi(op, ulaz, { od, posle, tiho = false } = {}) {
       if (op === 'dodaj') {
-        this.dodaj(ulaz, od);
+        this.dodaj(ulaz, od, tiho);
       } else if (op === 'sirina') {
-        this.obidji(od === undefined ? 0 : od);
+        this.obidji(od === undefined ? 0 : od, tiho);
       } else {
         const vrsta = op === 'lista' ? LISTA : NIVOI;
-        this.ucitaj(vrsta, { tekst: ulaz, sadrzaj: ulaz }, { od, posle });
+        this.ucitaj(vrsta, { tekst: ulaz, sadrzaj: ulaz }, { od, posle, tiho });
       }
     }
     naIzbor(f) {

@@ -38,10 +38,10 @@ class StabloVezbe {
     };
   }
 
-  // The question's tree in the panel.
+  // The question's tree in the panel; the question is what is heard.
   postavi(zadatak) {
     if (zadatak.nivoi !== undefined) {
-      this.stablo.izvedi('nivoi', zadatak.nivoi);
+      this.stablo.izvedi('nivoi', zadatak.nivoi, { tiho: true });
     } else {
       this.stablo.postaviKljuceve(zadatak.kljucevi);
     }
@@ -49,16 +49,19 @@ class StabloVezbe {
 
   // The operation a wrong answer parts at, its timeline opened at step i:
   // the walk of the question's tree, its insertion, or its line's loading.
+  // The verdict tells of it; neither the operation nor the step is
+  // announced again.
   pokazi(zadatak, trag, i) {
     if (trag === 'nivoi') {
-      this.stablo.izvedi('nivoi', zadatak.nivoi, { od: i });
+      this.stablo.izvedi('nivoi', zadatak.nivoi, { od: i, tiho: true });
       return;
     }
     if (zadatak.nivoi !== undefined) {
-      this.stablo.izvedi('nivoi', zadatak.nivoi, { posle: () => this.stablo.izvedi('dodaj', zadatak.kljuc, { od: i }) });
+      this.stablo.izvedi('nivoi', zadatak.nivoi,
+        { tiho: true, posle: () => this.stablo.izvedi('dodaj', zadatak.kljuc, { od: i, tiho: true }) });
       return;
     }
     this.stablo.postaviKljuceve(zadatak.kljucevi);
-    this.stablo.izvedi(trag === 'sirina' ? 'sirina' : 'dodaj', zadatak.kljuc, { od: i });
+    this.stablo.izvedi(trag === 'sirina' ? 'sirina' : 'dodaj', zadatak.kljuc, { od: i, tiho: true });
   }
 }
