@@ -238,7 +238,6 @@ class TestStablo(PanelTest):
         queued = ["u-redu", t("stablo.znak.red", 1)], ["u-redu", t("stablo.znak.red", 2)]
         current = ["tekuci", t("stablo.znak.tekuci")]
         printed = ["ispisan", t("stablo.znak.ispisan", 1)], ["ispisan", t("stablo.znak.ispisan", 2)]
-        none = t("stablo.korak.nista")
         steps = [
             (t("stablo.korak.koren"), t("stablo.red", 1, "1", ""), {"1": queued[0]}),
             (t("stablo.korak.dequeue", 1, "2, 3"), t("stablo.red", 2, "2 3", "1 "),
@@ -247,8 +246,8 @@ class TestStablo(PanelTest):
              {"1": printed[0], "2": current, "3": queued[0], "4": queued[1]}),
             (t("stablo.korak.dequeue", 3, "5"), t("stablo.red", 2, "4 5", "1 2 3 "),
              {"1": printed[0], "2": printed[1], "3": current, "4": queued[0], "5": queued[1]}),
-            (t("stablo.korak.dequeue", 4, none), t("stablo.red", 1, "5", "1 2 3 4 "), None),
-            (t("stablo.korak.dequeue", 5, none), t("stablo.red", 0, "", "1 2 3 4 5 "), None),
+            (t("stablo.korak.dequeue.list", 4), t("stablo.red", 1, "5", "1 2 3 4 "), None),
+            (t("stablo.korak.dequeue.list", 5), t("stablo.red", 0, "", "1 2 3 4 5 "), None),
         ]
         for message, queue, marked in steps:
             self.click("stablo-korak")

@@ -232,8 +232,8 @@ class TestStrana(PanelTest):
         self.assertEqual(self.announced(), [["stablo-najava", message]])
         steps = [(t("stablo.korak.koren"), "1"),
                  (t("stablo.korak.dequeue", 1, "2, 3"), "2 3"),
-                 (t("stablo.korak.dequeue", 2, t("stablo.korak.nista")), "3"),
-                 (t("stablo.korak.dequeue", 3, t("stablo.korak.nista")), t("stablo.najava.prazan-red"))]
+                 (t("stablo.korak.dequeue.list", 2), "3"),
+                 (t("stablo.korak.dequeue.list", 3), t("stablo.najava.prazan-red"))]
         for sentence, queue in steps:
             self.click("stablo-korak")
             self.assertEqual(self.announced(), [["stablo-najava", t("stablo.najava.korak", sentence, queue)]])
