@@ -107,6 +107,10 @@ class Izvor {
   }
 
   napisiNaslov() {
+    if (!this.izvor && !this.datoteka) {
+      this.naslov.textContent = Tekstovi.t('izvor.naslov.prazno');
+      return;
+    }
     const ime = this.kod.dataset.funkcija || '-';
     this.naslov.textContent = Tekstovi.t('izvor.naslov', this.izvor ? this.izvor.datoteka : '-', ime);
   }

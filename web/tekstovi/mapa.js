@@ -123,8 +123,8 @@ Tekstovi.dodaj({
     'mapa.dugme.demo.do': 'Tok hm_demo do koraka',
     'mapa.oznaka.korak': 'Korak',
     'mapa.oznaka.izvor': 'korvel.cpp, red po red',
-    'mapa.prethodni': 'Korak nazad',
-    'mapa.sledeci': 'Korak napred',
+    'mapa.prethodni': 'Prethodni korak',
+    'mapa.sledeci': 'Sledeći korak',
     'mapa.oznaka.postavka': 'Postavka u jednom potezu',
   },
   en: {
@@ -247,8 +247,8 @@ Tekstovi.dodaj({
     'mapa.dugme.demo.do': 'The hm_demo run to step',
     'mapa.oznaka.korak': 'Step',
     'mapa.oznaka.izvor': 'korvel.cpp, line by line',
-    'mapa.prethodni': 'Step back',
-    'mapa.sledeci': 'Step on',
+    'mapa.prethodni': 'Previous step',
+    'mapa.sledeci': 'Next step',
     'mapa.oznaka.postavka': 'Set-up in one go',
   },
 });
