@@ -249,14 +249,17 @@ class TestStablo(PanelTest):
             (t("stablo.korak.dequeue.list", 4), t("stablo.red", 1, "5", "1 2 3 4 "), None),
             (t("stablo.korak.dequeue.list", 5), t("stablo.red", 0, "", "1 2 3 4 5 "), None),
         ]
-        for message, queue, marked in steps:
+        for n, (message, queue, marked) in enumerate(steps, 1):
             self.click("stablo-korak")
             self.assertEqual(self.text("stablo-korak-poruka"), message)
+            # The printout and the loader's message are the final state: a note says so.
+            self.assertEqual(self.text("stablo-izlaz-napomena"), t("stablo.izlaz.konacno", n, len(steps) + 1))
             self.assertEqual(self.text("stablo-red"), queue)
             if marked:
                 self.assertEqual(self.walk_marks(), [[k, *marked.get(k, ["", ""])] for k in ("1", "2", "3", "4", "5")])
         self.click("stablo-korak")
         self.assertEqual(self.text("stablo-korak-poruka"), t("stablo.korak.isto"))
+        self.assertEqual(self.text("stablo-izlaz-napomena"), "")
         # A chain 40 levels deep: the queue stays under the drawing, in view.
         self.load_list(" ".join(str(i) for i in range(1, 41)))
         for _ in range(3):
