@@ -278,6 +278,37 @@ class TestStablo(PanelTest):
             self.assertLessEqual(queue[1], height, width)
         self.shoot("stablo-obilazak-" + code)
 
+    def test_marked_lines_wrap_whole_with_a_hanging_indent_and_values_break_between_values(self):
+        self.d.set_window_size(1280, 720)
+        self.tab("stablo")
+        self.load_levels("[5, 3, 8, 1, 4, 6]")
+        for _ in range(4):
+            self.click("stablo-korak")  # the walk's fourth step: 8 dequeued, its loop's long lines marked
+        lines, values = self.d.execute_script("""
+            const kod = document.getElementById('stablo-izvor-kod');
+            const right = kod.getBoundingClientRect().left + kod.clientLeft + kod.clientWidth;
+            const rows = r => [...new Set(Array.from(r.getClientRects()).filter(b => b.width > 0).map(b => Math.round(b.top)))].length;
+            return [Array.from(kod.querySelectorAll('.red.istaknuta > span:first-child')).map(line => {
+                      const range = document.createRange();
+                      range.selectNodeContents(line);
+                      const boxes = Array.from(range.getClientRects()).filter(b => b.width > 0);
+                      const first = Math.min(...boxes.map(b => b.top));
+                      return {text: line.textContent, right: range.getBoundingClientRect().right - right,
+                              rows: rows(range), left: boxes.find(b => b.top === first).left,
+                              rest: Math.min(...boxes.filter(b => b.top > first + 2).map(b => b.left))};
+                    }),
+                    Array.from(kod.querySelectorAll('.vrednosti .bez-preloma')).map(v => [v.textContent, rows(v)])]""")
+        self.assertGreater(len(lines), 0)
+        for line in lines:
+            self.assertLessEqual(line["right"], 1, line)  # its end shows, no sideways scrolling needed
+        wrapped = [line for line in lines if line["rows"] > 1]
+        self.assertGreater(len(wrapped), 0, "a long marked line wraps at 1280 px")
+        for line in wrapped:
+            self.assertGreater(line["rest"], line["left"], line)  # the rest hangs right of the line's start
+        self.assertGreater(len(values), 1)
+        self.assertEqual([v for v in values if v[1] != 1], [], "a value is split across rows")
+        self.shoot("stablo-izvor-prelom")
+
     @both_languages
     def test_play_animates_the_walk_and_pause_stops_it(self, code):
         t = self.t
