@@ -77,6 +77,13 @@ test('the texts that count agree with their count in both languages', () => {
     ['stablo.lista.0.tekst', [0, 'abc'], 'en', 'no number comes before it,'],
     ['stablo.lista.0.tekst', [2, 'abc'], 'sr', '2 broja pre njega su u stablu'],
     ['stablo.lista.2.opseg', ['99999999999', 0], 'en', 'no number comes before it'],
+    ['mapa.vezbe.korpa.pitanje', [1, 2, 32, 5, 7], 'sr', 'tabela od 32 korpe'],
+    ['mapa.vezbe.korpa.pitanje', [1, 2, 16, 4, 7], 'sr', 'tabela od 16 korpi'],
+    ['mapa.k.rast.kraj', [64, 6, 1, 2], 'sr', 'od 64 korpe'], ['mapa.k.rast.korpe', [32, 5], 'sr', 'od 32 prazne korpe'],
+    ['mapa.vezbe.rast.pitanje', [5, 32, '1 2'], 'sr', 'u 32 korpe.'], ['mapa.lista.gotovo', [4, 3, 1, 0, 32, 0], 'sr', 'sada 32 korpe.'],
+    ['avl.staro', ['25', 1], 'sr', 'Visina čvora 25 je još stara: modul je ažurira'],
+    ['avl.staro', ['25, 30', 2], 'sr', 'Visine čvorova 25, 30 su još stare: modul ih ažurira'],
+    ['avl.staro', ['25', 1], 'en', 'the module updates it only'], ['avl.staro', ['25, 30', 2], 'en', 'the module updates them only'],
   ];
   for (const [kljuc, brojevi, jezik, deo] of slucajevi) {
     Tekstovi.postavi(jezik);

@@ -183,6 +183,7 @@ class MapaControls:
                 Array.from(u.classList).filter(c => c !== 'unos').sort().join(' ')])]);
             const text = id => document.getElementById(id).textContent;
             return {polozaj: text('mapa-polozaj'), korak: text('mapa-korak'), najava: text('mapa-najava'),
+                    napomena: text('mapa-podaci-napomena'),
                     racun: document.getElementById('mapa-racun').hidden ? '' : text('mapa-racun'),
                     tabela: rows('mapa-tabela'),
                     pre: document.getElementById('mapa-pre-okvir').hidden ? null : rows('mapa-pre')};""")

@@ -854,6 +854,14 @@ class TestAvl(PanelTest):
         here = self.timeline()["step"]
         self.d.find_element(By.ID, "avl-sledeci").send_keys(" ")
         self.assertEqual((self.timeline()["step"], self.timeline()["playing"]), (here + 1, False))
+        # A check box keeps its Space (it is unticked, nothing plays) but the arrows step.
+        box = self.d.find_element(By.ID, "avl-koraci")
+        box.send_keys(Keys.ARROW_LEFT)
+        self.assertEqual(self.timeline()["step"], here)
+        box.send_keys(Keys.ARROW_RIGHT)
+        self.assertEqual(self.timeline()["step"], here + 1)
+        box.send_keys(" ")
+        self.assertEqual((box.is_selected(), self.timeline()["playing"]), (False, False))
         # In the key field the arrows move the caret and Space is typed.
         field = self.d.find_element(By.ID, "avl-kljuc")
         field.send_keys(Keys.ARROW_LEFT, Keys.ARROW_RIGHT, " ")

@@ -498,6 +498,9 @@ class TestMapa(PanelTest):
             for scene in scenes[1:]:
                 self.assertEqual(scene["najava"], scene["korak"])
             self.assertEqual(scenes[-1]["polozaj"], self.t("tok.polozaj", len(scenes), len(scenes)))
+            # Before the last step a note says that the data line is the final state.
+            self.assertEqual([s["napomena"] for s in scenes],
+                             [self.t("mapa.podaci.konacno", n, len(scenes)) for n in range(1, len(scenes))] + [""])
         self.assertEqual(self.text("mapa-korak"), self.t("mapa.k.ulancan", y, bucket, 2))
         self.shoot("mapa-korak-" + code)
         # The step shown follows the language switch, its lines and values stay.

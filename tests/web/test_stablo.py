@@ -238,7 +238,6 @@ class TestStablo(PanelTest):
         queued = ["u-redu", t("stablo.znak.red", 1)], ["u-redu", t("stablo.znak.red", 2)]
         current = ["tekuci", t("stablo.znak.tekuci")]
         printed = ["ispisan", t("stablo.znak.ispisan", 1)], ["ispisan", t("stablo.znak.ispisan", 2)]
-        none = t("stablo.korak.nista")
         steps = [
             (t("stablo.korak.koren"), t("stablo.red", 1, "1", ""), {"1": queued[0]}),
             (t("stablo.korak.dequeue", 1, "2, 3"), t("stablo.red", 2, "2 3", "1 "),
@@ -247,17 +246,20 @@ class TestStablo(PanelTest):
              {"1": printed[0], "2": current, "3": queued[0], "4": queued[1]}),
             (t("stablo.korak.dequeue", 3, "5"), t("stablo.red", 2, "4 5", "1 2 3 "),
              {"1": printed[0], "2": printed[1], "3": current, "4": queued[0], "5": queued[1]}),
-            (t("stablo.korak.dequeue", 4, none), t("stablo.red", 1, "5", "1 2 3 4 "), None),
-            (t("stablo.korak.dequeue", 5, none), t("stablo.red", 0, "", "1 2 3 4 5 "), None),
+            (t("stablo.korak.dequeue.list", 4), t("stablo.red", 1, "5", "1 2 3 4 "), None),
+            (t("stablo.korak.dequeue.list", 5), t("stablo.red", 0, "", "1 2 3 4 5 "), None),
         ]
-        for message, queue, marked in steps:
+        for n, (message, queue, marked) in enumerate(steps, 1):
             self.click("stablo-korak")
             self.assertEqual(self.text("stablo-korak-poruka"), message)
+            # The printout and the loader's message are the final state: a note says so.
+            self.assertEqual(self.text("stablo-izlaz-napomena"), t("stablo.izlaz.konacno", n, len(steps) + 1))
             self.assertEqual(self.text("stablo-red"), queue)
             if marked:
                 self.assertEqual(self.walk_marks(), [[k, *marked.get(k, ["", ""])] for k in ("1", "2", "3", "4", "5")])
         self.click("stablo-korak")
         self.assertEqual(self.text("stablo-korak-poruka"), t("stablo.korak.isto"))
+        self.assertEqual(self.text("stablo-izlaz-napomena"), "")
         # A chain 40 levels deep: the queue stays under the drawing, in view.
         self.load_list(" ".join(str(i) for i in range(1, 41)))
         for _ in range(3):
@@ -275,6 +277,37 @@ class TestStablo(PanelTest):
             self.assertGreaterEqual(queue[0], 0, width)
             self.assertLessEqual(queue[1], height, width)
         self.shoot("stablo-obilazak-" + code)
+
+    def test_marked_lines_wrap_whole_with_a_hanging_indent_and_values_break_between_values(self):
+        self.d.set_window_size(1280, 720)
+        self.tab("stablo")
+        self.load_levels("[5, 3, 8, 1, 4, 6]")
+        for _ in range(4):
+            self.click("stablo-korak")  # the walk's fourth step: 8 dequeued, its loop's long lines marked
+        lines, values = self.d.execute_script("""
+            const kod = document.getElementById('stablo-izvor-kod');
+            const right = kod.getBoundingClientRect().left + kod.clientLeft + kod.clientWidth;
+            const rows = r => [...new Set(Array.from(r.getClientRects()).filter(b => b.width > 0).map(b => Math.round(b.top)))].length;
+            return [Array.from(kod.querySelectorAll('.red.istaknuta > span:first-child')).map(line => {
+                      const range = document.createRange();
+                      range.selectNodeContents(line);
+                      const boxes = Array.from(range.getClientRects()).filter(b => b.width > 0);
+                      const first = Math.min(...boxes.map(b => b.top));
+                      return {text: line.textContent, right: range.getBoundingClientRect().right - right,
+                              rows: rows(range), left: boxes.find(b => b.top === first).left,
+                              rest: Math.min(...boxes.filter(b => b.top > first + 2).map(b => b.left))};
+                    }),
+                    Array.from(kod.querySelectorAll('.vrednosti .bez-preloma')).map(v => [v.textContent, rows(v)])]""")
+        self.assertGreater(len(lines), 0)
+        for line in lines:
+            self.assertLessEqual(line["right"], 1, line)  # its end shows, no sideways scrolling needed
+        wrapped = [line for line in lines if line["rows"] > 1]
+        self.assertGreater(len(wrapped), 0, "a long marked line wraps at 1280 px")
+        for line in wrapped:
+            self.assertGreater(line["rest"], line["left"], line)  # the rest hangs right of the line's start
+        self.assertGreater(len(values), 1)
+        self.assertEqual([v for v in values if v[1] != 1], [], "a value is split across rows")
+        self.shoot("stablo-izvor-prelom")
 
     @both_languages
     def test_play_animates_the_walk_and_pause_stops_it(self, code):

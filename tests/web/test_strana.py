@@ -233,8 +233,8 @@ class TestStrana(PanelTest):
         self.assertEqual(self.announced(), [["stablo-najava", message]])
         steps = [(t("stablo.korak.koren"), "1"),
                  (t("stablo.korak.dequeue", 1, "2, 3"), "2 3"),
-                 (t("stablo.korak.dequeue", 2, t("stablo.korak.nista")), "3"),
-                 (t("stablo.korak.dequeue", 3, t("stablo.korak.nista")), t("stablo.najava.prazan-red"))]
+                 (t("stablo.korak.dequeue.list", 2), "3"),
+                 (t("stablo.korak.dequeue.list", 3), t("stablo.najava.prazan-red"))]
         for sentence, queue in steps:
             self.click("stablo-korak")
             self.assertEqual(self.announced(), [["stablo-najava", t("stablo.najava.korak", sentence, queue)]])
@@ -325,6 +325,19 @@ class TestStrana(PanelTest):
             self.assertIn(t("mapa.opis.unos", 7, 49), self.text("mapa-tabela"))
             self.assertTrue(self.text("mapa-podaci").startswith(t("mapa.podaci", 16, 8, "0.500", 4, "", "", "")
                                                                 .split(", a ")[0]))
+
+    @both_languages
+    def test_every_timeline_names_its_steps_alike_and_an_empty_code_view_says_what_will_show(self, code):
+        for language in (code, "en" if code == "sr" else "sr"):
+            self.choose_language(language)
+            t = self.t
+            buttons = self.d.execute_script(
+                "return [['avl-prethodni', 'avl-sledeci'], ['stablo-prethodni', 'stablo-korak'], ['mapa-prethodni', 'mapa-sledeci']]"
+                ".map(p => p.map(i => document.getElementById(i).textContent))")
+            self.assertEqual(buttons, [[t("avl.prethodni"), t("avl.sledeci")]] * 3, language)
+            titles = self.d.execute_script(
+                "return ['avl', 'stablo', 'mapa'].map(p => document.getElementById(p + '-izvor-naslov').textContent)")
+            self.assertEqual(titles, [t("izvor.naslov.prazno")] * 3, language)
 
     def test_a_panel_that_fails_to_build_is_shown_in_place_of_the_loading_message(self):
         script = self.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """

@@ -207,6 +207,22 @@ class TestVezbe(PanelTest):
                 heard = [[region, text] for region, text in self.announced() if text]
                 self.assertEqual(heard, [["avl-vezbe-najava", self.text("avl-vezbe-ocena") + " " + self.text("avl-vezbe-rezultat")]])
 
+    def test_a_wrong_answer_logs_the_question_s_tree_once_and_its_operation_after_it(self):
+        self.d.get(page_path().as_uri() + "#seme=7")
+        task = self.new_question("visina")
+        set_up = self.log()
+        self.assertEqual(len(set_up), 1, set_up)
+        self.answer("h=9, f=0")
+        self.wait_idle("avl")
+        log = self.log()
+        self.assertEqual(log[0], set_up[0])
+        self.assertEqual(len(log), 2, log)
+        self.assertIn(f'({task["kljuc"]})', log[1])
+        # The tree has changed since: a second wrong answer sets it up again.
+        self.answer("h=9, f=0")
+        self.wait_idle("avl")
+        self.assertEqual(self.log()[2:], log, self.log())
+
     def labels_full(self):
         return self.d.execute_script(
             "return Array.from(document.querySelectorAll('#avl-crtez g.cvor title')).map(t => t.textContent)")

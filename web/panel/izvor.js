@@ -43,11 +43,29 @@ class Izvor {
     this.redovi = (IZVORI[datoteka] || '').split('\n').map((tekst) => {
       const red = document.createElement('span');
       red.className = 'red';
+      // A marked line wraps with its continuation indented past its own indent.
+      red.style.setProperty('--uvlaka', `${tekst.length - tekst.trimStart().length}ch`);
       // A line of its own (display: block; an empty one keeps a line's height).
-      red.appendChild(document.createElement('span')).textContent = tekst;
+      red.appendChild(Izvor.bezPrelomaU(document.createElement('span'), tekst.split('->'), '->'));
       this.kod.appendChild(red);
       return red;
     });
+  }
+
+  // The parts joined by spojnica into element, the spojnice (or, with
+  // celi, the parts themselves) in spans that a wrap never breaks.
+  static bezPrelomaU(element, delovi, spojnica, celi = false) {
+    const celo = (tekst) => {
+      const s = document.createElement('span');
+      s.className = 'bez-preloma';
+      s.textContent = tekst;
+      return s;
+    };
+    delovi.forEach((deo, j) => {
+      if (j > 0) { element.append(celi ? spojnica : celo(spojnica)); }
+      if (deo !== '') { element.append(celi ? celo(deo) : deo); }
+    });
+    return element;
   }
 
   // The lines of the step: those named by izvor.linije, or the whole
@@ -84,7 +102,8 @@ class Izvor {
     if (vrednosti) {
       const beleska = this.redovi[linije[linije.length - 1]].appendChild(document.createElement('span'));
       beleska.className = 'vrednosti';
-      beleska.textContent = '  // ' + izvor.vrednosti.map(([ime, vrednost]) => `${ime} = ${vrednost}`).join(', ');
+      beleska.textContent = '  // ';
+      Izvor.bezPrelomaU(beleska, izvor.vrednosti.map(([ime, vrednost]) => `${ime} = ${vrednost}`), ', ', true);
     }
     this.napisiNaslov();
     this.pokaziIstaknute();
@@ -108,6 +127,10 @@ class Izvor {
   }
 
   napisiNaslov() {
+    if (!this.izvor && !this.datoteka) {
+      this.naslov.textContent = Tekstovi.t('izvor.naslov.prazno');
+      return;
+    }
     const ime = this.kod.dataset.funkcija || '-';
     this.naslov.textContent = Tekstovi.t('izvor.naslov', this.izvor ? this.izvor.datoteka : '-', ime);
   }

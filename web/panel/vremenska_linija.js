@@ -65,11 +65,12 @@ class VremenskaLinija {
   // Space and the arrows, but not where the focused control has its own use
   // for them: text fields, the slider, selects, and the Space of buttons,
   // check boxes and summaries; nor in a region that scrolls sideways.
+  // A check box has no use for the arrows, so they step there too.
   taster(d) {
     if (d.altKey || d.ctrlKey || d.metaKey || d.defaultPrevented || this.n === 0) { return; }
     const cilj = d.target;
-    const svoje = cilj.closest('input, textarea, select, [contenteditable]') !== null;
-    if (d.key === ' ' && !svoje && !cilj.closest('button, summary, a, [role=button]')) {
+    const svoje = cilj.closest('input:not([type=checkbox]), textarea, select, [contenteditable]') !== null;
+    if (d.key === ' ' && !svoje && !cilj.closest('button, summary, a, [role=button], input[type=checkbox]')) {
       d.preventDefault();
       if (this.svira) { this.pauziraj(); } else { this.pusti(); }
     } else if ((d.key === 'ArrowLeft' || d.key === 'ArrowRight') && !svoje && !d.shiftKey &&

@@ -156,9 +156,16 @@ class AvlPogled {
     });
   }
 
+  // A tree that is already these keys' set-up, last in the log, is kept as
+  // it is: showing a question's operation again logs no second set-up.
   postaviKljuceve(kljucevi) {
     this.ocistiPoruke();
     this.naCekanju = null;
+    const poslednji = this.pozicija === this.dnevnik.length ? this.dnevnik[this.pozicija - 1] : undefined;
+    if (poslednji && poslednji.op === 'postavi' && poslednji.kljuc.join() === kljucevi.join()) {
+      this.tok.naKraj({ tiho: true });
+      return;
+    }
     this.ubaciSve('postavi', kljucevi, true);
   }
 

@@ -54,6 +54,7 @@ class TokMape {
     this.linija.postavi(0);
     this.izvor.pokazi(null);
     this.ui.pisi('mapa-korak', null);
+    this.ui.pisi('mapa-podaci-napomena', null);
     this.ui.el('mapa-racun').hidden = true;
     this.uSkladu = true;
   }
@@ -88,6 +89,8 @@ class TokMape {
     racun.textContent = TokMape.racun(k.racun);
     racun.hidden = !k.racun;
     this.ui.pisi('mapa-korak', k.tekst);
+    const n = this.trag.koraci.length;
+    this.ui.pisi('mapa-podaci-napomena', i < n - 1 ? Tekstovi.poruka('mapa.podaci.konacno', i + 1, n) : null);
     this.izvor.pokazi(k.izvor);
     this.ui.el('mapa-tabela').dataset.korak = String(i);
     this.nacrtan = i;

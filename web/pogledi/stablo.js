@@ -474,6 +474,7 @@ const StabloPogled = (() => {
       this.izvor.pokazi(null);
       this.panel.pisi('stablo-red', null);
       this.panel.pisi('stablo-korak-poruka', null);
+      this.panel.pisi('stablo-izlaz-napomena', null);
     }
     prikaziKorak(i, { trajanje, tiho }) {
       if (this.preskoci || !this.op) { return; }
@@ -490,6 +491,7 @@ const StabloPogled = (() => {
       this.tihoPrvi = false;
       this.panel.pisi('stablo-red', k.red);
       this.panel.pisi('stablo-korak-poruka', k.poruka);
+      this.panel.pisi('stablo-izlaz-napomena', i < this.op.n - 1 ? Tekstovi.poruka('stablo.izlaz.konacno', i + 1, this.op.n) : null);
       this.izvor.pokazi(k.izvor);
       if (!najavi) { return; }
       let najava = k.poruka;

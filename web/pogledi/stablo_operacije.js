@@ -210,7 +210,8 @@ const StabloOperacije = (() => {
         const deca = dequeue ? [stablo.levo(cvor), stablo.desno(cvor)].filter((d) => d) : [];
         let poruka;
         if (vrsta === 'dequeue') {
-          poruka = P('stablo.korak.dequeue', stablo.vrednost(cvor), deca.map((d) => stablo.vrednost(d)).join(', ') || P('stablo.korak.nista'));
+          poruka = deca.length ? P('stablo.korak.dequeue', stablo.vrednost(cvor), deca.map((d) => stablo.vrednost(d)).join(', ')) :
+            P('stablo.korak.dequeue.list', stablo.vrednost(cvor));
         } else if (vrsta === 'kraj') {
           poruka = P(snimak.isto ? 'stablo.korak.isto' : 'stablo.korak.razlika');
         } else {

@@ -69,8 +69,8 @@ Tekstovi.dodaj({
     'avl.korak.izvadi.dete': 'njegovo desno dete {0}',
     'avl.korak.izvadi.prazno': 'prazno mesto',
     'avl.korak.kopija': 'ključ naslednika {0} se upisuje u čvor koji je držao {1}; zapis naslednika se oslobađa.',
-    'avl.korak.kraj': 'gotovo. Ovo je stablo modula posle {0}, pročitano iz njegovih čvorova; model se slaže sa njim čvor po čvor.',
-    'avl.korak.krajRazlika': 'gotovo. Ovo je stablo modula posle {0}; model se NE slaže sa njim.',
+    'avl.korak.kraj': 'gotovo ({0}). Ovo je stablo modula, pročitano iz njegovih čvorova; model se slaže sa njim čvor po čvor.',
+    'avl.korak.krajRazlika': 'gotovo ({0}). Ovo je stablo modula; model se NE slaže sa njim.',
     'avl.oznaka.put': 'put',
     'avl.oznaka.nov': 'nov',
     'avl.oznaka.neuravnotezen': 'f={0}',
@@ -197,8 +197,8 @@ Tekstovi.dodaj({
     'avl.korak.izvadi.dete': 'its right child {0}',
     'avl.korak.izvadi.prazno': 'an empty place',
     'avl.korak.kopija': 'the successor\'s key {0} is written into the node that held {1}; the successor\'s record is released.',
-    'avl.korak.kraj': 'done. This is the module\'s tree after {0}, read from its nodes; the model matches it node for node.',
-    'avl.korak.krajRazlika': 'done. This is the module\'s tree after {0}; the model does NOT match it.',
+    'avl.korak.kraj': 'done ({0}). This is the module\'s tree, read from its nodes; the model matches it node for node.',
+    'avl.korak.krajRazlika': 'done ({0}). This is the module\'s tree; the model does NOT match it.',
     'avl.oznaka.put': 'path',
     'avl.oznaka.nov': 'new',
     'avl.oznaka.neuravnotezen': 'f={0}',
@@ -266,7 +266,7 @@ Tekstovi.dodaj({
 // accepted forms of a rebalancing answer (AvlTrag.procitajPredvidjanje).
 Tekstovi.dodaj({
   sr: {
-    'avl.staro': '{1|one:Visina čvora {0} je još stara|other:Visine čvorova {0} su još stare}: modul ih ažurira tek na povratku iz rekurzije, ' +
+    'avl.staro': '{1|one:Visina čvora {0} je još stara: modul je ažurira|other:Visine čvorova {0} su još stare: modul ih ažurira} tek na povratku iz rekurzije, ' +
       'pa su i balansi iznad promene ovde stari.',
     'avl.korak.visina': 'ažuriranje čvora {0} na povratku: visina {1} postaje {2} = max({3}, {4}) + 1.',
     'avl.oznaka.visina': 'h={0}',
@@ -319,8 +319,8 @@ Tekstovi.dodaj({
     'avl.oblici.vise': 'više rebalansiranja, odvojenih zarezima, odozdo nagore',
   },
   en: {
-    'avl.staro': '{1|one:The height of node {0} is still the old one|other:The heights of nodes {0} are still the old ones}: ' +
-      'the module updates them only on the way back out of the recursion, so the balances above the change are old here too.',
+    'avl.staro': '{1|one:The height of node {0} is still the old one: the module updates it|other:The heights of nodes {0} are still the old ones: ' +
+      'the module updates them} only on the way back out of the recursion, so the balances above the change are old here too.',
     'avl.korak.visina': 'node {0} is updated on the way back: height {1} becomes {2} = max({3}, {4}) + 1.',
     'avl.oznaka.visina': 'h={0}',
     'avl.korak.nadji.dalje': 'looking for {0}: {0} is not {1}, so the search goes {2}, to {3}.',
