@@ -175,7 +175,8 @@ const TragMape = (() => {
   // ---- hm_ubaci(k, v): `pre` the record before the call, `lanci` its
   // chains, `posle` the record after it (its a and b are those a growth
   // drew), `kod` the module's result.
-  function ubaci(pre, lanci, kljuc, vrednost, posle, kod = 0) {
+  function ubaci(pre, lanci, kljuc, vrednostArg, posle, kod = 0) {
+    const vrednost = vrednostArg | 0; // as the int32_t parameter holds it: -0 is 0
     const zapis = new Zapis(tabela(pre.korpe === 0 ? 0 : pre.broj_korpi, lanci));
     if (pre.korpe === 0) {
       zapis.dodaj({ funkcija: 'hm_ubaci', tekst: poruka('mapa.k.null', 'hm_ubaci', 1),
