@@ -11,6 +11,7 @@ const path = require('node:path');
 const Linije = require('../../web/modeli/linije.js');
 const RastMape = require('../../web/modeli/rast_mape.js');
 const TragMape = require('../../web/modeli/trag_mape.js');
+const Seme = require('../../web/modeli/seme.js');
 const { strukture } = require('./modul.js');
 const { MapaModula } = require('./mapa_modula.js');
 
@@ -279,8 +280,8 @@ test("hm_demo's run and random runs: every trace ends in the module's table", as
     assert.equal(par.nadji(13).kod, 2);
     par.unisti();
   }
-  let s = 2612;
-  const slucajan = (n) => { s = (Math.imul(s, 1664525) + 1013904223) >>> 0; return s % n; };
+  const g = Seme.generator(2612);
+  const slucajan = (n) => Seme.ceo(g, 0, n - 1);
   for (let run = 0; run < 20; ++run) {
     par.inicijalizuj(1 + slucajan(3), slucajan(100000));
     for (let n = 0; n < 80; ++n) {

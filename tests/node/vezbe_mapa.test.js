@@ -8,14 +8,10 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const RastMape = require('../../web/modeli/rast_mape.js');
 const VezbeMape = require('../../web/modeli/vezbe_mapa.js');
+const Seme = require('../../web/modeli/seme.js');
 const { strukture } = require('./modul.js');
 const { MapaModula } = require('./mapa_modula.js');
 
-// A repeatable generator of floats in [0, 1), as the page's seeds give.
-const generator = (seme) => {
-  let s = seme >>> 0;
-  return () => { s = (Math.imul(s, 1664525) + 1013904223) >>> 0; return s / 4294967296; };
-};
 const SEMENA = Array.from({ length: 40 }, (_, n) => 1 + n * 7919);
 const bucketOf = (mapa, kljuc) => [...mapa.lanci()].find(([, lanac]) => lanac.some((u) => u.kljuc === kljuc))[0];
 
@@ -30,7 +26,7 @@ test('answers are read as keys in any of the accepted forms', () => {
 
 test('exercises graded by the module', async (t) => {
   const mapa = new MapaModula(await strukture());
-  const nova = (vrsta, seme) => VezbeMape[vrsta].napravi(generator(seme), mapa);
+  const nova = (vrsta, seme) => VezbeMape[vrsta].napravi(Seme.generator(seme), mapa);
 
   await t.test('the same seed gives the same question, other seeds other questions', () => {
     for (const vrsta of ['korpa', 'lanac', 'rast']) {
