@@ -126,12 +126,10 @@ class Izvor {
     kod.scrollTop = Math.max(0, vrh - (dno - vrh + 2 * visinaReda <= kod.clientHeight ? 2 : 0) * visinaReda);
   }
 
+  // The file and function of the step shown; with none, that the next
+  // operation's code appears here.
   napisiNaslov() {
-    if (!this.izvor && !this.datoteka) {
-      this.naslov.textContent = Tekstovi.t('izvor.naslov.prazno');
-      return;
-    }
-    const ime = this.kod.dataset.funkcija || '-';
-    this.naslov.textContent = Tekstovi.t('izvor.naslov', this.izvor ? this.izvor.datoteka : '-', ime);
+    const ime = this.kod.dataset.funkcija;
+    this.naslov.textContent = ime ? Tekstovi.t('izvor.naslov', this.izvor.datoteka, ime) : Tekstovi.t('izvor.naslov.prazno');
   }
 }
